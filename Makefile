@@ -1,0 +1,64 @@
+# The two set-up commands are `make run` and `make test`; everything else is for developers.
+JOBS    ?= $(shell nproc)
+BUILD   ?= build
+CMAKE    = cmake -G Ninja -Wno-dev
+RELEASE  = $(BUILD)/release
+ASAN     = $(BUILD)/asan
+FUZZB    = $(BUILD)/fuzz
+FUZZ_SECONDS ?= 300
+
+.PHONY: all deps release asan run test test-release test-asan bench fuzz fuzz-short gallery clean
+
+all: release
+
+deps:
+	@tools/install-deps.sh
+
+$(RELEASE)/build.ninja: | deps
+	$(CMAKE) -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
+
+$(ASAN)/build.ninja: | deps
+	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTALVENIK_SANITIZE=ON
+
+$(FUZZB)/build.ninja: | deps
+	CC=clang CXX=clang++ $(CMAKE) -S . -B $(FUZZB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENIK_FUZZ=ON
+
+release: $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS)
+
+asan: $(ASAN)/build.ninja
+	cmake --build $(ASAN) -j $(JOBS)
+
+run: release
+	$(RELEASE)/talvenik
+
+# Both builds, then the whole suite in each, then a short fuzz run.
+test: deps
+	$(MAKE) --no-print-directory -j2 release asan
+	$(MAKE) --no-print-directory test-release test-asan
+	$(MAKE) --no-print-directory fuzz-short
+
+test-release: release
+	cd $(RELEASE) && ctest --output-on-failure -j $(JOBS)
+
+test-asan: asan
+	cd $(ASAN) && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) -LE no-asan
+
+bench: release
+	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
+	tools/run-benchmarks.sh $(RELEASE)
+
+fuzz: $(FUZZB)/build.ninja
+	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface
+	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS)
+
+fuzz-short: $(FUZZB)/build.ninja
+	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface
+	tools/run-fuzz.sh $(FUZZB) 20
+
+gallery: release
+	tools/make-gallery.sh $(RELEASE)/talvenik gallery
+
+clean:
+	rm -rf $(BUILD) gallery

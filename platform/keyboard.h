@@ -1,0 +1,55 @@
+// The key queue in the classic form: one byte per getch, RETURN 13, Escape
+// 27, printable keys as their character, extended keys as 0 then the scan
+// code (up 72, down 80, left 75, right 77). Bounded: keys beyond its room are
+// dropped, as a full keyboard buffer drops them.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvenik {
+
+inline constexpr int kKeyReturn = 13;
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kScanUp = 72;
+inline constexpr int kScanDown = 80;
+inline constexpr int kScanLeft = 75;
+inline constexpr int kScanRight = 77;
+
+// One key as typed: a character, or an extended key's scan code.
+struct Key {
+  int code = 0;
+  bool extended = false;
+};
+
+// A typed-ahead key, delivered when the clock reaches at_ms.
+struct ScriptedKey {
+  std::int64_t at_ms = 0;
+  Key key;
+};
+
+class KeyQueue {
+ public:
+  static constexpr std::size_t kCapacity = 32;  // bytes, an extended key takes two
+
+  void push(Key k);
+  bool empty() const { return bytes_.empty(); }
+  std::size_t size() const { return bytes_.size(); }
+  int pop();  // the next byte; the queue must not be empty
+  void clear() { bytes_.clear(); }
+
+ private:
+  std::deque<int> bytes_;
+};
+
+// Parses a --keys list: names (return, enter, esc, space, up, down, left,
+// right, tab, backspace, a single character, or a decimal code as #N) joined by
+// commas; "@MS" delivers the keys after it when the clock reaches MS. Gives
+// nothing and sets *error for an unknown name.
+std::optional<std::vector<ScriptedKey>> parse_key_list(std::string_view list, std::string* error);
+
+}  // namespace talvenik

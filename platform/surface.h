@@ -1,0 +1,100 @@
+// The graphics surface: a 640 x 480 frame of colour indexes and the drawing
+// state, with the classic primitives as member functions. A plain value: it
+// knows nothing of displays, traces or the clock, so tests build one and look
+// at its pixels directly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace talvenik {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 480;
+inline constexpr int kMaxColor = 15;
+
+using Frame = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+
+struct Viewport {
+  int left = 0, top = 0, right = kScreenWidth - 1, bottom = kScreenHeight - 1;
+  bool clip = true;
+};
+
+struct LineSettings {
+  int style = 0;                 // 0 solid .. 4 user
+  unsigned pattern = 0xFFFF;     // the 16-bit pattern in use (user word for style 4)
+  int thickness = 1;             // 1 or 3
+};
+
+struct FillSettings {
+  int pattern = 1;               // 0..11
+  int color = 15;                // masked to 0..15
+};
+
+struct TextSettings {
+  int font = 0;                  // 0 bitmap 8x8, 1 triplex
+  int direction = 0;             // 0 horizontal, 1 bottom to top
+  int charsize = 1;
+  int multx = 1, divx = 1, multy = 1, divy = 1;  // user scale (stroked font)
+  bool user_scale = false;       // setusercharsize in force
+  int horiz = 0, vert = 2;       // left, top
+};
+
+class Surface {
+ public:
+  Surface();
+
+  Frame pixels{};                // colour index 0..15 of every pixel, row-major
+  int color = 15;                // drawing colour, masked
+  int bkcolor = 0;               // palette entry shown for colour index 0
+  LineSettings line_settings;
+  FillSettings fill_settings;
+  TextSettings text_settings;
+  Viewport viewport;
+  int cp_x = 0, cp_y = 0;        // current position, viewport-relative
+
+  // Drawing state. Refused calls change nothing.
+  void setcolor(int c);
+  void setbkcolor(int c);
+  void setlinestyle(int style, unsigned pattern, int thickness);
+  void setfillstyle(int pattern, int c);
+  void settextstyle(int font, int direction, int charsize);
+  void setusercharsize(int multx, int divx, int multy, int divy);
+  void settextjustify(int horiz, int vert);
+  void setviewport(int left, int top, int right, int bottom, int clip);
+  void cleardevice();
+  void reset();                  // the state initgraph leaves: defaults, cleared frame
+
+  // Drawing; every coordinate is clipped exactly, nothing writes outside the frame.
+  void moveto(int x, int y);
+  void linerel(int dx, int dy);
+  void line(int x1, int y1, int x2, int y2);
+  void rectangle(int left, int top, int right, int bottom);
+  void circle(int x, int y, int radius);
+  void arc(int x, int y, int stangle, int endangle, int radius);
+  void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
+  void pieslice(int x, int y, int stangle, int endangle, int radius);
+  void fillellipse(int x, int y, int xradius, int yradius);
+  void floodfill(int x, int y, int border);
+  void fillpoly(int numpoints, const int* points);
+  void drawpoly(int numpoints, const int* points);
+  void putpixel(int x, int y, int c);
+  unsigned getpixel(int x, int y) const;
+  // The buffer holds kImageBufferBytes (2000) bytes; getimage never writes more.
+  void getimage(int left, int top, int right, int bottom, void* buffer) const;
+  void putimage(int left, int top, const void* buffer, int op);
+  void outtext(std::string_view text);
+  int textwidth(std::string_view text) const;
+  int textheight(std::string_view text) const;
+};
+
+// The default EGA/VGA palette as 0xAARRGGBB, and the frame as the display
+// shows it (colour index 0 shows the background colour's entry).
+const std::array<std::uint32_t, 16>& default_palette();
+void to_argb(const Surface& s, std::uint32_t* out /* kScreenWidth * kScreenHeight */);
+
+// Writes the surface as an RGB PNG; false when the file cannot be written.
+bool write_png(const Surface& s, const char* path);
+
+}  // namespace talvenik
