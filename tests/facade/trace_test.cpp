@@ -1,0 +1,111 @@
+// The trace: one line per classic call, exactly as the caller passed it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/classic.h"
+#include "support/test_machine.h"
+
+namespace talvenik {
+namespace {
+
+using testing::TestMachine;
+using Lines = std::vector<std::string>;
+
+TEST(TraceQuote, EscapesQuotesBackslashesAndBytesOutsidePrintableAscii) {
+  struct Case {
+    std::string in, out;
+  } cases[] = {
+      {"Run TALVENIK !", "Run TALVENIK !"},
+      {"say \"hi\"", "say \\x22hi\\x22"},
+      {"a\\b", "a\\x5cb"},
+      {"\xE0 Factors", "\\xe0 Factors"},
+      {"note.\n", "note.\\x0a"},
+      {std::string("\x7f\x1f~ ", 4), "\\x7f\\x1f~ "},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Trace::quote(c.in), c.out) << c.in;
+}
+
+TEST(Trace, ArgumentsAreWrittenAsPassedBeforeMaskingOrRefusal) {
+  TestMachine tm;
+  setcolor(17);
+  setcolor(-1);
+  setlinestyle(7, 1, 5);       // refused by the surface, traced all the same
+  setfillstyle(12, 99);
+  line(-40000, 70000, 3, 4);   // far beyond any 16-bit coordinate
+  EXPECT_EQ(tm.lines(), (Lines{"setcolor 17", "setcolor -1", "setlinestyle 7 1 5", "setfillstyle 12 99",
+                               "line -40000 70000 3 4"}));
+}
+
+TEST(Trace, ReadBackValuesAndSpecialForms) {
+  TestMachine tm;
+  int driver = DETECT, mode = 0;
+  registerdriver(vga_driver);
+  registerfont(triplex_font);
+  initgraph(&driver, &mode, "");
+  EXPECT_EQ(graphresult(), grOk);
+  const int pts[] = {1, 2, 30, 40, 5, 60};
+  fillpoly(3, pts);
+  drawpoly(2, pts);
+  outtext("x\"y");
+  char buffer[kImageBufferBytes];
+  getimage(1, 2, 3, 4, buffer);
+  putimage(5, 6, buffer, COPY_PUT);
+  getpixel(7, 8);
+  srand(42);
+  delay(25);
+  closegraph();
+  EXPECT_EQ(tm.lines(), (Lines{"registerdriver", "registerfont", "initgraph 0", "graphresult 0",
+                               "fillpoly 3 1 2 30 40 5 60", "drawpoly 2 1 2 30 40", "outtext \"x\\x22y\"",
+                               "getimage 1 2 3 4", "putimage 5 6 0", "getpixel 7 8 0", "srand 42",
+                               "delay 25", "closegraph"}));
+}
+
+TEST(Trace, GraphicsFailureGivesANegativeResultOnceAndItsMessage) {
+  MachineConfig config;
+  config.display.kind = DisplayKind::Window;
+  TestMachine tm(config);
+  ::unsetenv("DISPLAY");
+  ::unsetenv("WAYLAND_DISPLAY");
+  int driver = DETECT, mode = 0;
+  initgraph(&driver, &mode, "");
+  const int r = graphresult();
+  EXPECT_LT(r, 0);
+  EXPECT_STRNE(grapherrormsg(r), "No error");
+  EXPECT_EQ(graphresult(), grOk) << "reading the result resets it";
+}
+
+TEST(Trace, FileTraceIsFlushedAtEveryDelayAndAtClose) {
+  const std::string path = ::testing::TempDir() + "/talvenik_trace_test.txt";
+  auto contents = [&] {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  };
+  {
+    Machine m;
+    MachineScope scope(m);
+    ASSERT_TRUE(m.trace.open(path));
+    moveto(1, 2);
+    EXPECT_EQ(contents(), "") << "buffered until a delay";
+    delay(0);
+    EXPECT_EQ(contents(), "moveto 1 2\ndelay 0\n");
+    outtext("A");
+  }
+  EXPECT_EQ(contents(), "moveto 1 2\ndelay 0\nouttext \"A\"\n");
+  std::remove(path.c_str());
+}
+
+TEST(Trace, AnUnwritablePathIsRefused) {
+  Trace t;
+  EXPECT_FALSE(t.open("/nonexistent-directory/trace.txt"));
+  EXPECT_FALSE(t.active());
+  t.call("line", {1, 2, 3, 4});  // a closed trace takes calls and writes nothing
+}
+
+}  // namespace
+}  // namespace talvenik
