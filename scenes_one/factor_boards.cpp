@@ -1,0 +1,151 @@
+// Factor boards: the Q/N/P board with its blinking crossing cell, and the
+// X/Y board whose number travels from one table into the other.
+#include "scenes_one/scene_one.h"
+
+namespace talvenik {
+
+void SceneOne::two_boxes() {
+  Int Q[3][14], N[3][14], P[3][14];  // by column, then row
+  c = random(5);
+  moveto(100, 75);
+  setcolor(c + 1);
+  outtext("Q Factors");
+  setcolor(c + 2);
+  moveto(250, 75);
+  outtext("N Factors");
+  setcolor(c + 3);
+  moveto(400, 75);
+  outtext("P Factors");
+  setcolor(c + 1);
+  setusercharsize(1, 3, 1, 3);
+
+  auto fill_table = [this](Int (&table)[3][14], int left) {
+    for (k = 0; k < 3; k++) {
+      for (j = 0; j < 14; j++) {
+        cz = random(1000);
+        table[k][j] = cz;
+        moveto(40 * k + left, 20 * j + 100);
+        itoa(cz, string, 10); outtext(string);
+      }
+    }
+  };
+  fill_table(Q, 100);
+  setcolor(c + 2);
+  fill_table(N, 250);
+  setcolor(c + 3);
+  fill_table(P, 400);
+
+  auto print_cell = [this](Int (&table)[3][14], int left) {
+    moveto(40 * k + left, 20 * j + 100);
+    itoa(table[k][j], string, 10); outtext(string);
+  };
+  // A flash of reprinted rows, one random column of each table.
+  for (j = 0; j < 10; j++) {
+    c = random(15);
+    setcolor(c + 1);
+    k = random(3);
+    print_cell(Q, 100);
+    print_cell(N, 250);
+    print_cell(P, 400);
+    delay(20);
+  }
+
+  // A row box across the three tables and a column box over N, in the
+  // flash's last colour; rows 12 and 13 are never boxed.
+  j = random(12);
+  rectangle(90, 20 * j + 95, 510, 20 * j + 115);
+  k = random(3);
+  rectangle(40 * k + 243, 96, 40 * k + 273, 378);
+
+  for (z = 0; z < 6; z++) {
+    setcolor(0);
+    delay(60);
+    print_cell(N, 250);
+    setcolor(15);
+    delay(60);
+    print_cell(N, 250);
+  }
+}
+
+void SceneOne::xy_factors() {
+  Int X[4][10], Y[4][10];  // by column, then row
+  c = random(5);
+  moveto(100, 75);
+  setcolor(c + 1);
+  outtext("X Factors");
+  setcolor(c + 2);
+  moveto(350, 75);
+  outtext("Y Factors");
+  setcolor(c + 1);
+  setusercharsize(1, 3, 1, 3);
+
+  auto fill_table = [this](Int (&table)[4][10], int left) {
+    for (k = 0; k < 4; k++) {
+      for (j = 0; j < 10; j++) {
+        cz = random(100);
+        table[k][j] = cz;
+        moveto(40 * k + left, 20 * j + 100);
+        itoa(cz, string, 5); outtext(string);
+      }
+    }
+  };
+  fill_table(X, 100);
+  setcolor(c + 2);
+  fill_table(Y, 350);
+  delay(100);
+
+  // Three cells of row 3 are highlighted in place.
+  setcolor(15);
+  moveto(140, 160);
+  itoa(X[1][3], string, 5); outtext(string);
+  moveto(390, 160);
+  itoa(Y[1][3], string, 5); outtext(string);
+  moveto(100, 160);
+  setcolor(14);
+  itoa(X[0][3], string, 5); outtext(string);
+
+  // Y(0, 3) is lifted out of its cell and travels: each step prints it black
+  // where it was and yellow where it goes.
+  const Int v = Y[0][3];
+  auto print_v = [this, v](int colour, int x, int y) {
+    setcolor(colour);
+    moveto(x, y);
+    itoa(v, string, 5); outtext(string);
+  };
+  moveto(350, 160);
+  setcolor(0);
+  itoa(v, string, 5); outtext(string);
+
+  for (j = 0; j < 40; j += 2) {  // left
+    print_v(0, 100 - j, 160);
+    print_v(14, 98 - j, 160);
+    delay(1);
+  }
+  print_v(0, 60, 160);
+  for (j = 0; j < 150; j += 2) {  // down, without a pause
+    print_v(0, 60, 160 + j);
+    print_v(14, 60, 162 + j);
+  }
+  print_v(0, 60, 310);
+  for (j = 0; j < 240; j += 3) {  // right
+    print_v(0, 60 + j, 309);
+    print_v(14, 63 + j, 309);
+    delay(1);
+  }
+  print_v(0, 300, 309);
+  for (j = 0; j < 150; j += 2) {  // up
+    print_v(0, 303, 309 - j);
+    print_v(14, 303, 307 - j);
+    delay(1);
+  }
+  print_v(0, 303, 159);
+  // Right into the Y table: the black prints step by 2 and the yellow ones
+  // by 4, so yellow copies stay behind; the last one stands at (355, 160).
+  for (j = 0; j < 28; j += 2) {
+    print_v(0, 303 + j, 160);
+    print_v(14, 303 + 2 * j, 160);
+    delay(1);
+  }
+}
+
+}  // namespace talvenik
