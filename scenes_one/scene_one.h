@@ -37,7 +37,7 @@ struct SceneOne {
   void mole_draw();
   // Circle swarms and factor tables.
   void drop_circle();
-  void draw_triangle(int cx, int cy);
+  void draw_triangle(Int cx, Int cy);  // 16-bit parameters, as the classic int
   void three_factors();
   void abs_circles();
   void four_circles();
@@ -57,8 +57,8 @@ struct SceneOne {
   void trend_line();
   void fract_analysis();
   void spin_rect();
-  void draw_star(int cz, int cy);
-  void focal_disp(int cx, int cy);
+  void draw_star(Int cz, Int cy);
+  void focal_disp(Int cx, Int cy);
   void black_shape();
   void radar_sweep();
   // Factor boards, scanners and bouncing lines.
