@@ -14,33 +14,56 @@ class KeyQueue;
 
 enum class DisplayKind { Auto, Window, Terminal, Headless };
 
+// How the terminal display draws: Auto asks the terminal (sixel, kitty) and
+// falls back to coloured symbols.
+enum class TerminalPixels { Auto, Symbols, Sixel, Kitty };
+
 class Display {
  public:
   virtual ~Display() = default;
   // Shows the surface now.
   virtual void present(const Surface& s) = 0;
-  // Moves pending events into the queue; handles display keys (fullscreen)
-  // itself. Throws ProgramExit when the user closed the display.
-  virtual void pump(KeyQueue& keys) = 0;
-  // Waits up to timeout_ms for an event (a key, a resize, a close); true when
-  // one may have arrived. Headless returns false at once.
-  virtual bool wait_event(int timeout_ms) = 0;
+  // Waits up to timeout_ms (0: does not wait) for an event, then moves every
+  // pending event into the queue; display keys (fullscreen) are handled here
+  // and never queued. Returns early when a signal arrives. Throws
+  // ProgramExit when the user closed the display or its output went away.
+  virtual void pump(KeyQueue& keys, int timeout_ms) = 0;
   // The shortest gap between two presents (milliseconds).
   virtual int present_interval_ms() const = 0;
-  // True when the display needs a present even if the picture did not change
-  // (an expose or a resize).
+  // True when the display needs a present even if the picture did not
+  // change (an expose or a resize).
   virtual bool needs_redraw() const { return false; }
   // False for headless: no key can ever arrive from it.
   virtual bool has_keyboard() const = 0;
+  // The display's name for messages: "window", "terminal", "headless".
+  virtual const char* name() const = 0;
 };
 
 struct DisplayOptions {
   DisplayKind kind = DisplayKind::Headless;
   bool fullscreen = false;
-  int scale = 0;
+  int scale = 0;  // initial window scale; 0: the largest that fits the screen
+  TerminalPixels terminal_pixels = TerminalPixels::Auto;
 };
 
-// Opens a display; on failure gives nullptr and sets *error.
+// Where the 640 x 480 picture goes in an output of width x height pixels:
+// centred, at the largest integer scale when the output holds the picture at
+// least once, else scaled down to fit, keeping its shape (black bars around).
+struct PictureRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  friend bool operator==(const PictureRect&, const PictureRect&) = default;
+};
+PictureRect fit_picture(int width, int height);
+
+// Opens a display; on failure gives nullptr and sets *error to one line
+// saying why.
 std::unique_ptr<Display> open_display(const DisplayOptions& options, std::string* error);
+
+// The single displays (display_open.cpp chooses among them).
+std::unique_ptr<Display> open_headless_display();
+std::unique_ptr<Display> open_window_display(const DisplayOptions& options, std::string* error);
+// A terminal on the given descriptors (input may be -1: no keyboard).
+std::unique_ptr<Display> open_terminal_display(const DisplayOptions& options, int in_fd, int out_fd,
+                                               std::string* error);
 
 }  // namespace talvenik

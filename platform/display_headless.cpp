@@ -1,16 +1,18 @@
 #include "platform/display.h"
+#include "platform/signals.h"
 
 namespace talvenik {
 
 namespace {
 
+// No output and no keyboard; its waits still return early on a signal.
 class HeadlessDisplay final : public Display {
  public:
   void present(const Surface&) override {}
-  void pump(KeyQueue&) override {}
-  bool wait_event(int) override { return false; }
+  void pump(KeyQueue&, int timeout_ms) override { signals::sleep_ms(timeout_ms); }
   int present_interval_ms() const override { return 0; }
   bool has_keyboard() const override { return false; }
+  const char* name() const override { return "headless"; }
 };
 
 }  // namespace

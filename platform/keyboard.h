@@ -19,6 +19,14 @@ inline constexpr int kScanUp = 72;
 inline constexpr int kScanDown = 80;
 inline constexpr int kScanLeft = 75;
 inline constexpr int kScanRight = 77;
+inline constexpr int kScanHome = 71;
+inline constexpr int kScanPageUp = 73;
+inline constexpr int kScanEnd = 79;
+inline constexpr int kScanPageDown = 81;
+inline constexpr int kScanInsert = 82;
+inline constexpr int kScanDelete = 83;
+inline constexpr int kScanF1 = 59;  // F1..F10 are 59..68
+inline constexpr int kScanF12 = 134;
 
 // One key as typed: a character, or an extended key's scan code.
 struct Key {

@@ -1,21 +1,34 @@
 #include "platform/machine.h"
 
+#include <algorithm>
 #include <cstdio>
-#include <ctime>
+
+#include "platform/classic.h"
+#include "platform/signals.h"
 
 namespace talvenik {
 
 namespace {
+
 Machine* g_current = nullptr;
-}
+
+// A getch with nothing to wake it early still looks up this often.
+constexpr int kIdleWaitMs = 1000;
+
+}  // namespace
 
 Machine::Machine(MachineConfig cfg) : config(std::move(cfg)) {
-  clock = config.virtual_clock ? make_virtual_clock(std::time(nullptr)) : make_real_clock();
+  clock = config.virtual_clock ? make_virtual_clock(config.start_time.value_or(std::time(nullptr)))
+                               : make_real_clock();
+  // Keys are delivered in time order; a list may name its times in any order.
+  std::stable_sort(config.keys.begin(), config.keys.end(),
+                   [](const ScriptedKey& a, const ScriptedKey& b) { return a.at_ms < b.at_ms; });
 }
 
 Machine::~Machine() {
   close_graphics();
   trace.close();
+  if (signals_installed_) signals::uninstall();
 }
 
 Machine& machine() {
@@ -27,12 +40,22 @@ MachineScope::MachineScope(Machine& m) : previous_(g_current) { g_current = &m; 
 MachineScope::~MachineScope() { g_current = previous_; }
 
 void Machine::open_graphics() {
-  std::string error;
-  display = open_display(config.display, &error);
+  close_graphics();
+  display_error.clear();
+  display = open_display(config.display, &display_error);
   graphics_open = display != nullptr;
-  graph_result = graphics_open ? 0 : -3;
+  graph_result = graphics_open ? grOk : grNotDetected;
+  if (!graphics_open) std::fprintf(stderr, "talvenik: %s\n", display_error.c_str());
+  // A real display or real time means a user who may press Ctrl+C; tests
+  // (headless, virtual time) keep the default handlers.
+  if (graphics_open && (config.display.kind != DisplayKind::Headless || !clock->is_virtual())) {
+    signals::install();
+    signals_installed_ = true;
+  }
   surface.reset();
   picture_changed = true;
+  deadline_.reset();
+  last_present_ = {};
 }
 
 void Machine::close_graphics() {
@@ -40,20 +63,110 @@ void Machine::close_graphics() {
   graphics_open = false;
 }
 
-// TODO(services): deadline pacing across delays, presenting, signals.
-void Machine::delay(unsigned ms) {
-  trace.flush();
-  clock->sleep_until(clock->now_ms() + ms);
+void Machine::check_signals() const {
+  if (const int status = signals::exit_status()) throw ProgramExit{status};
 }
 
-int Machine::kbhit() { return keys.empty() ? 0 : 1; }
+void Machine::deliver_scripted_keys() {
+  const std::int64_t now = clock->now_ms();
+  while (next_key_ < config.keys.size() && config.keys[next_key_].at_ms <= now)
+    keys.push(config.keys[next_key_++].key);
+}
+
+std::optional<std::int64_t> Machine::next_scripted_key() const {
+  if (next_key_ >= config.keys.size()) return std::nullopt;
+  return config.keys[next_key_].at_ms;
+}
+
+void Machine::pump(int timeout_ms) {
+  check_signals();
+  deliver_scripted_keys();
+  if (display)
+    display->pump(keys, timeout_ms);
+  else
+    signals::sleep_ms(timeout_ms);
+  check_signals();
+  deliver_scripted_keys();
+}
+
+bool Machine::present_pending() const { return display && (picture_changed || display->needs_redraw()); }
+
+int Machine::present_if_due() {
+  if (!present_pending()) return 0;
+  const auto since =
+      std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - last_present_).count();
+  const int interval = display->present_interval_ms();
+  if (since < interval) return static_cast<int>(interval - since);
+  display->present(surface);
+  picture_changed = false;
+  last_present_ = Steady::now();
+  return 0;
+}
+
+// Each turn pumps (waiting as long as nothing can happen), presents what is
+// due, and works out the next moment something can: the deadline, the next
+// scripted key, or the end of the display's present interval. A virtual
+// clock jumps to the deadline instead of waiting.
+void Machine::wait_until(std::int64_t t) {
+  int timeout = 0;
+  for (;;) {
+    pump(timeout);
+    const int present_wait = present_if_due();
+    const std::int64_t now = clock->now_ms();
+    if (now >= t) return;
+    if (clock->is_virtual()) {
+      clock->sleep_until(t);
+      timeout = 0;
+      continue;
+    }
+    std::int64_t wake = t;
+    if (present_wait > 0) wake = std::min(wake, now + present_wait);
+    if (auto key_at = next_scripted_key()) wake = std::min(wake, *key_at);
+    timeout = static_cast<int>(std::max<std::int64_t>(wake - now, 0));
+  }
+}
+
+void Machine::delay(unsigned ms) {
+  trace.flush();
+  check_signals();
+  const std::int64_t now = clock->now_ms();
+  if (!deadline_ || now - *deadline_ > kMaxLagMs) deadline_ = now;
+  *deadline_ += ms;
+  wait_until(*deadline_);
+}
+
+int Machine::kbhit() {
+  pump(0);
+  return keys.empty() ? 0 : 1;
+}
 
 int Machine::getch() {
-  if (keys.empty()) {
-    std::fputs("talvenik: waiting for a key that can never come (no display keyboard, no --keys left)\n",
-               stderr);
-    throw ProgramExit{3};
+  bool waited = false;
+  int timeout = 0;
+  for (;;) {
+    pump(timeout);
+    if (!keys.empty()) break;
+    waited = true;
+    const int present_wait = present_if_due();
+    const auto key_at = next_scripted_key();
+    if (key_at && clock->is_virtual()) {
+      clock->sleep_until(*key_at);
+      timeout = 0;
+      continue;
+    }
+    if (!key_at && !(display && display->has_keyboard())) {
+      trace.flush();
+      std::fprintf(stderr,
+                   "talvenik: getch is waiting for a key that can never come "
+                   "(no keyboard on this display and no typed-ahead keys left)\n");
+      throw ProgramExit{3};
+    }
+    std::int64_t wait = kIdleWaitMs;
+    if (key_at) wait = std::min(wait, *key_at - clock->now_ms());
+    if (present_wait > 0) wait = std::min<std::int64_t>(wait, present_wait);
+    timeout = static_cast<int>(std::max<std::int64_t>(wait, 0));
   }
+  if (waited) deadline_.reset();
   return keys.pop();
 }
 

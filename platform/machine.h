@@ -4,8 +4,11 @@
 // it current with MachineScope.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +45,9 @@ struct MachineConfig {
   DisplayOptions display;         // which display initgraph opens
   bool virtual_clock = true;      // tests and --no-delay; false: real time
   std::vector<ScriptedKey> keys;  // typed-ahead keys (--keys)
+  // Where the virtual clock's wall time starts (seconds since 1970); unset:
+  // the time the machine was made. The real clock always shows real time.
+  std::optional<std::time_t> start_time;
 };
 
 class Machine {
@@ -66,11 +72,45 @@ class Machine {
   void open_graphics();
   void close_graphics();
 
-  // The waits: each pumps display events into the key queue and presents
-  // the picture when it changed.
+  // The waits: each pumps display events into the key queue; delay and
+  // getch also present the picture when it changed (at most as often as the
+  // display allows). kbhit only looks: the picture in the middle of a frame
+  // is not worth showing.
+  //
+  // delay is paced by deadlines: each one ends ms after the previous one
+  // ended, so the time spent drawing between delays does not add up. The
+  // deadline starts again from now when the program fell more than
+  // kMaxLagMs behind (a slow terminal, a suspended process) and after a
+  // getch that had to wait, so a long look at the menu does not make the
+  // following delays vanish.
   void delay(unsigned ms);
   int kbhit();
   int getch();
+
+  // Why the display could not open (after a failed open_graphics).
+  std::string display_error;
+
+  static constexpr std::int64_t kMaxLagMs = 250;
+
+ private:
+  using Steady = std::chrono::steady_clock;
+
+  void deliver_scripted_keys();
+  std::optional<std::int64_t> next_scripted_key() const;
+  void check_signals() const;
+  // Pumps events, waiting up to timeout_ms of real time.
+  void pump(int timeout_ms);
+  bool present_pending() const;
+  // Presents a pending picture when the display's interval allows; gives
+  // the milliseconds until it will allow it (0: nothing is pending).
+  int present_if_due();
+  // Waits until the clock reaches t, pumping and presenting.
+  void wait_until(std::int64_t t);
+
+  std::size_t next_key_ = 0;           // the first scripted key not yet delivered
+  std::optional<std::int64_t> deadline_;
+  Steady::time_point last_present_{};
+  bool signals_installed_ = false;
 };
 
 // The current machine of the classic calls.

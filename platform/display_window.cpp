@@ -1,0 +1,226 @@
+// The window display: SDL2, one streaming texture the size of the picture,
+// scaled by whole numbers with nearest-neighbour sampling and letterboxed.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/surface.h"
+
+namespace talvenik {
+
+PictureRect fit_picture(int width, int height) {
+  PictureRect r;
+  if (width >= kScreenWidth && height >= kScreenHeight) {
+    const int scale = std::min(width / kScreenWidth, height / kScreenHeight);
+    r.width = kScreenWidth * scale;
+    r.height = kScreenHeight * scale;
+  } else if (width * kScreenHeight <= height * kScreenWidth) {  // width is the tighter side
+    r.width = std::max(width, 1);
+    r.height = std::max(width * kScreenHeight / kScreenWidth, 1);
+  } else {
+    r.height = std::max(height, 1);
+    r.width = std::max(height * kScreenWidth / kScreenHeight, 1);
+  }
+  r.x = (width - r.width) / 2;
+  r.y = (height - r.height) / 2;
+  return r;
+}
+
+namespace {
+
+constexpr int kPresentIntervalMs = 16;  // about 60 a second
+// SDL cannot be woken from a signal handler, so a wait looks at the signal
+// flags at least this often.
+constexpr int kSignalPollMs = 50;
+
+// A key that is not text: the classic code, extended or not; false for keys
+// the queue does not take.
+bool classic_key(const SDL_Keysym& k, Key* out) {
+  switch (k.sym) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: *out = {kKeyReturn, false}; return true;
+    case SDLK_ESCAPE: *out = {kKeyEscape, false}; return true;
+    case SDLK_BACKSPACE: *out = {8, false}; return true;
+    case SDLK_TAB: *out = {9, false}; return true;
+    case SDLK_UP: *out = {kScanUp, true}; return true;
+    case SDLK_DOWN: *out = {kScanDown, true}; return true;
+    case SDLK_LEFT: *out = {kScanLeft, true}; return true;
+    case SDLK_RIGHT: *out = {kScanRight, true}; return true;
+    case SDLK_HOME: *out = {kScanHome, true}; return true;
+    case SDLK_END: *out = {kScanEnd, true}; return true;
+    case SDLK_PAGEUP: *out = {kScanPageUp, true}; return true;
+    case SDLK_PAGEDOWN: *out = {kScanPageDown, true}; return true;
+    case SDLK_INSERT: *out = {kScanInsert, true}; return true;
+    case SDLK_DELETE: *out = {kScanDelete, true}; return true;
+    case SDLK_F12: *out = {kScanF12, true}; return true;
+    default: break;
+  }
+  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) {
+    *out = {kScanF1 + static_cast<int>(k.sym - SDLK_F1), true};
+    return true;
+  }
+  // Control with a letter gives its control code; plain letters come as text.
+  if ((k.mod & KMOD_CTRL) && k.sym >= SDLK_a && k.sym <= SDLK_z) {
+    *out = {static_cast<int>(k.sym - SDLK_a) + 1, false};
+    return true;
+  }
+  return false;
+}
+
+bool fullscreen_toggle(const SDL_Keysym& k) {
+  return k.sym == SDLK_F11 ||
+         ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT));
+}
+
+class WindowDisplay final : public Display {
+ public:
+  WindowDisplay(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t) : window_(w), renderer_(r), texture_(t) {}
+  ~WindowDisplay() override {
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+
+  void present(const Surface& s) override {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    upload(s);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const PictureRect r = fit_picture(w, h);
+    const SDL_Rect dst{r.x, r.y, r.width, r.height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    redraw_ = false;
+  }
+
+  void pump(KeyQueue& keys, int timeout_ms) override {
+    SDL_Event ev;
+    int got = timeout_ms > 0 ? SDL_WaitEventTimeout(&ev, std::min(timeout_ms, kSignalPollMs))
+                             : SDL_PollEvent(&ev);
+    while (got) {
+      handle(ev, keys);
+      got = SDL_PollEvent(&ev);
+    }
+  }
+
+  int present_interval_ms() const override { return kPresentIntervalMs; }
+  bool needs_redraw() const override { return redraw_; }
+  bool has_keyboard() const override { return true; }
+  const char* name() const override { return "window"; }
+
+ private:
+  void upload(const Surface& s) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+    constexpr int kRowBytes = kScreenWidth * 4;
+    if (pitch == kRowBytes) {
+      to_argb(s, static_cast<std::uint32_t*>(pixels));
+    } else {
+      staging_.resize(kScreenWidth * kScreenHeight);
+      to_argb(s, staging_.data());
+      for (int y = 0; y < kScreenHeight; ++y)
+        std::memcpy(static_cast<char*>(pixels) + y * pitch, staging_.data() + y * kScreenWidth, kRowBytes);
+    }
+    SDL_UnlockTexture(texture_);
+  }
+
+  void handle(const SDL_Event& ev, KeyQueue& keys) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        throw ProgramExit{0};
+      case SDL_WINDOWEVENT:
+        redraw_ = true;  // exposed, resized, restored, shown: draw again
+        break;
+      case SDL_KEYDOWN: {
+        Key k;
+        if (fullscreen_toggle(ev.key.keysym)) {
+          if (!ev.key.repeat) toggle_fullscreen();
+        } else if (classic_key(ev.key.keysym, &k)) {
+          keys.push(k);
+        }
+        break;
+      }
+      case SDL_TEXTINPUT:
+        for (const char* p = ev.text.text; *p; ++p) {
+          const auto c = static_cast<unsigned char>(*p);
+          if (c >= 0x20 && c < 0x7F) keys.push({c, false});
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  void toggle_fullscreen() {
+    const bool now_full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, now_full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(now_full ? SDL_ENABLE : SDL_DISABLE);
+    redraw_ = true;
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_;
+  std::vector<std::uint32_t> staging_;
+  bool redraw_ = true;
+};
+
+int initial_scale(const DisplayOptions& options) {
+  if (options.scale > 0) return options.scale;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+}
+
+std::unique_ptr<Display> fail(std::string* error, const char* what) {
+  if (error) *error = std::string("window: ") + what + ": " + SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> open_window_display(const DisplayOptions& options, std::string* error) {
+  // Our own handlers end the program cleanly; SDL's would turn a signal into a quit event.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error, "cannot start video");
+
+  const int scale = initial_scale(options);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* w = SDL_CreateWindow("talvenik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kScreenWidth * scale, kScreenHeight * scale, flags);
+  if (!w) return fail(error, "cannot open a window");
+  SDL_SetWindowMinimumSize(w, kScreenWidth / 4, kScreenHeight / 4);
+  if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    SDL_DestroyWindow(w);
+    return fail(error, "no renderer");
+  }
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     kScreenWidth, kScreenHeight);
+  if (!t) {
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    return fail(error, "no texture");
+  }
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  return std::make_unique<WindowDisplay>(w, r, t);
+}
+
+}  // namespace talvenik

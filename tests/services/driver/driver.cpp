@@ -1,0 +1,121 @@
+// A small program for the end-to-end tests of the displays: opens one,
+// shows a test card (the 16 colours in a 4 x 4 grid of 160 x 120 blocks,
+// colour 0 top left, row by row), then either echoes keys or waits in
+// delays, logging what it sees to a file.
+//
+//   services_driver [--display auto|window|terminal|headless] [--scale N]
+//                   [--fullscreen] [--pixels symbols|sixel|kitty]
+//                   [--mode keys|delays] [--log FILE]
+//
+// keys:   each getch is logged as "key N"; 'q' closes and exits 0.
+// delays: delay(100) forever; a waiting key is logged and 'q' exits 0.
+// Every run logs "ready PID" once the card is up and "exit S" at the end.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/classic.h"
+#include "platform/machine.h"
+
+namespace talvenik {
+namespace {
+
+std::FILE* g_log = stderr;
+
+void log_line(const std::string& s) {
+  std::fprintf(g_log, "%s\n", s.c_str());
+  std::fflush(g_log);
+}
+
+void draw_test_card(Machine& m) {
+  // Written straight into the frame, so the card needs no drawing primitive.
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      m.surface.pixels[y * kScreenWidth + x] = static_cast<std::uint8_t>((y / 120) * 4 + x / 160);
+  m.picture_changed = true;
+}
+
+int echo_keys() {
+  for (;;) {
+    const int k = getch();
+    log_line("key " + std::to_string(k));
+    if (k == 'q') return 0;
+  }
+}
+
+int wait_in_delays() {
+  for (;;) {
+    delay(100);
+    while (kbhit()) {
+      const int k = getch();
+      log_line("key " + std::to_string(k));
+      if (k == 'q') return 0;
+    }
+  }
+}
+
+int run(int argc, char** argv) {
+  MachineConfig config;
+  config.virtual_clock = false;
+  config.display.kind = DisplayKind::Auto;
+  std::string mode = "keys";
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    const char* next = i + 1 < argc ? argv[i + 1] : "";
+    if (a == "--display") {
+      const std::string v = argv[++i];
+      config.display.kind = v == "window"     ? DisplayKind::Window
+                            : v == "terminal" ? DisplayKind::Terminal
+                            : v == "headless" ? DisplayKind::Headless
+                                              : DisplayKind::Auto;
+    } else if (a == "--scale") {
+      config.display.scale = std::atoi(next);
+      ++i;
+    } else if (a == "--fullscreen") {
+      config.display.fullscreen = true;
+    } else if (a == "--pixels") {
+      const std::string v = argv[++i];
+      config.display.terminal_pixels = v == "sixel"   ? TerminalPixels::Sixel
+                                       : v == "kitty" ? TerminalPixels::Kitty
+                                                      : TerminalPixels::Symbols;
+    } else if (a == "--mode") {
+      mode = argv[++i];
+    } else if (a == "--log") {
+      g_log = std::fopen(next, "w");
+      if (!g_log) return 2;
+      ++i;
+    } else {
+      std::fprintf(stderr, "services_driver: unknown argument %s\n", a.c_str());
+      return 2;
+    }
+  }
+
+  Machine m(config);
+  MachineScope scope(m);
+  int status = 0;
+  try {
+    int driver = DETECT, gmode = 0;
+    initgraph(&driver, &gmode, "");
+    if (const int r = graphresult(); r != grOk) {
+      std::printf("Graphics error: %s\n", grapherrormsg(r));
+      log_line("exit 1");
+      return 1;
+    }
+    draw_test_card(m);
+    log_line("ready " + std::to_string(::getpid()));
+    status = mode == "delays" ? wait_in_delays() : echo_keys();
+    closegraph();
+  } catch (const ProgramExit& e) {
+    status = e.status;
+  }
+  log_line("exit " + std::to_string(status));
+  return status;
+}
+
+}  // namespace
+}  // namespace talvenik
+
+int main(int argc, char** argv) { return talvenik::run(argc, argv); }
