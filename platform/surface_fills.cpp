@@ -1,0 +1,143 @@
+// Fill patterns, pattern spans, flood fill and polygon fill.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/surface.h"
+#include "platform/surface_raster.h"
+
+namespace talvenik {
+
+using namespace raster;
+
+namespace raster {
+
+const std::array<Pattern, 12>& fill_patterns() {
+  static const std::array<Pattern, 12> patterns{{
+      {0, 0, 0, 0, 0, 0, 0, 0},                                  // 0 empty
+      {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},          // 1 solid
+      {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0},                      // 2 lines
+      {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},          // 3 light slashes
+      {0x07, 0x0E, 0x1C, 0x38, 0x70, 0xE0, 0xC1, 0x83},          // 4 slashes
+      {0xE0, 0x70, 0x38, 0x1C, 0x0E, 0x07, 0x83, 0xC1},          // 5 backslashes
+      {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},          // 6 light backslashes
+      {0xFF, 0x88, 0x88, 0x88, 0xFF, 0x88, 0x88, 0x88},          // 7 hatch
+      {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},          // 8 cross-hatch
+      {0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33, 0xCC, 0x33},          // 9 interleave
+      {0x80, 0x00, 0x08, 0x00, 0x80, 0x00, 0x08, 0x00},          // 10 wide dots
+      {0x88, 0x00, 0x22, 0x00, 0x88, 0x00, 0x22, 0x00},          // 11 close dots
+  }};
+  return patterns;
+}
+
+void solid_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1, int colour) {
+  if (y < c.y0 || y > c.y1) return;
+  x0 = std::max(x0, c.x0);
+  x1 = std::min(x1, c.x1);
+  if (x0 > x1) return;
+  std::memset(&s.pixels[static_cast<std::size_t>(y * kScreenWidth + x0)], colour,
+              static_cast<std::size_t>(x1 - x0 + 1));
+}
+
+// The pattern is anchored to the screen, so neighbouring fills line up.
+void fill_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1) {
+  const int pattern = s.fill_settings.pattern;
+  if (pattern <= 1) return solid_span(s, c, y, x0, x1, pattern == 0 ? 0 : s.fill_settings.color);
+  if (y < c.y0 || y > c.y1) return;
+  x0 = std::max(x0, c.x0);
+  x1 = std::min(x1, c.x1);
+  if (x0 > x1) return;
+  const std::uint8_t bits = fill_patterns()[static_cast<std::size_t>(pattern)][static_cast<std::size_t>(y & 7)];
+  std::uint8_t row[8];
+  for (int i = 0; i < 8; ++i)
+    row[i] = static_cast<std::uint8_t>((bits & (0x80 >> i)) ? s.fill_settings.color : 0);
+  std::uint8_t* p = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
+  for (i64 x = x0; x <= x1; ++x) p[x] = row[x & 7];
+}
+
+}  // namespace raster
+
+namespace {
+
+struct Span {
+  int y, x0, x1;
+};
+
+}  // namespace
+
+// Marks the region first (every pixel reachable from the seed without
+// crossing the border colour, inside the clip) and paints it afterwards, so
+// the pattern's colours never feed back into the search.
+void Surface::floodfill(int x, int y, int border) {
+  border &= kMaxColor;
+  const Clip c = clip_of(*this);
+  const i64 ax = abs_x(*this, x), ay = abs_y(*this, y);
+  if (!c.contains(ax, ay)) return;
+  const auto at = [](i64 px, i64 py) { return static_cast<std::size_t>(py * kScreenWidth + px); };
+  if (pixels[at(ax, ay)] == border) return;
+
+  thread_local std::vector<std::uint8_t> seen;
+  thread_local std::vector<Span> spans;
+  thread_local std::vector<std::pair<int, int>> seeds;
+  seen.resize(pixels.size());
+  std::memset(&seen[at(c.x0, c.y0)], 0, static_cast<std::size_t>((c.y1 - c.y0) * kScreenWidth + (c.x1 - c.x0) + 1));
+  spans.clear();
+  seeds.clear();
+
+  const auto open = [&](i64 px, i64 py) { return !seen[at(px, py)] && pixels[at(px, py)] != border; };
+  seeds.emplace_back(static_cast<int>(ax), static_cast<int>(ay));
+  while (!seeds.empty()) {
+    const auto [sx, sy] = seeds.back();
+    seeds.pop_back();
+    if (!open(sx, sy)) continue;
+    i64 l = sx, r = sx;
+    while (l > c.x0 && open(l - 1, sy)) --l;
+    while (r < c.x1 && open(r + 1, sy)) ++r;
+    std::memset(&seen[at(l, sy)], 1, static_cast<std::size_t>(r - l + 1));
+    spans.push_back({sy, static_cast<int>(l), static_cast<int>(r)});
+    for (const int ny : {sy - 1, sy + 1}) {
+      if (ny < c.y0 || ny > c.y1) continue;
+      for (i64 nx = l; nx <= r; ++nx) {
+        if (!open(nx, ny)) continue;
+        seeds.emplace_back(static_cast<int>(nx), ny);
+        while (nx < r && open(nx + 1, ny)) ++nx;
+      }
+    }
+  }
+  for (const Span& s : spans) fill_span(*this, c, s.y, s.x0, s.x1);
+}
+
+// Even-odd fill of the rows through pixel centres, then the closed outline.
+void Surface::fillpoly(int numpoints, const int* points) {
+  if (!points || numpoints < 2) return;
+  const Clip c = clip_of(*this);
+  const auto px = [&](int i) { return abs_x(*this, points[2 * (i % numpoints)]); };
+  const auto py = [&](int i) { return abs_y(*this, points[2 * (i % numpoints) + 1]); };
+  i64 top = py(0), bottom = py(0);
+  for (int i = 1; i < numpoints; ++i) {
+    top = std::min(top, py(i));
+    bottom = std::max(bottom, py(i));
+  }
+  top = std::max(top, c.y0);
+  bottom = std::min(bottom, c.y1);
+  thread_local std::vector<double> xs;
+  for (i64 y = top; y <= bottom; ++y) {
+    xs.clear();
+    for (int i = 0; i < numpoints; ++i) {
+      const i64 xa = px(i), ya = py(i), xb = px(i + 1), yb = py(i + 1);
+      if (ya == yb || y < std::min(ya, yb) || y >= std::max(ya, yb)) continue;
+      xs.push_back(static_cast<double>(xa) + static_cast<double>(y - ya) * static_cast<double>(xb - xa) /
+                                                 static_cast<double>(yb - ya));
+    }
+    std::sort(xs.begin(), xs.end());
+    for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+      const double l = std::max(std::ceil(xs[k]), static_cast<double>(c.x0) - 1);
+      const double r = std::min(std::floor(xs[k + 1]), static_cast<double>(c.x1) + 1);
+      if (l <= r) fill_span(*this, c, y, static_cast<i64>(l), static_cast<i64>(r));
+    }
+  }
+  for (int i = 0; i < numpoints; ++i) styled_line(*this, c, px(i), py(i), px(i + 1), py(i + 1));
+}
+
+}  // namespace talvenik

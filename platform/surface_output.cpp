@@ -1,0 +1,67 @@
+// The palette, the frame as colours, and PNG files.
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/surface.h"
+
+namespace talvenik {
+
+const std::array<std::uint32_t, 16>& default_palette() {
+  static const std::array<std::uint32_t, 16> palette{
+      0xFF000000, 0xFF0000AA, 0xFF00AA00, 0xFF00AAAA, 0xFFAA0000, 0xFFAA00AA, 0xFFAA5500, 0xFFAAAAAA,
+      0xFF555555, 0xFF5555FF, 0xFF55FF55, 0xFF55FFFF, 0xFFFF5555, 0xFFFF55FF, 0xFFFFFF55, 0xFFFFFFFF,
+  };
+  return palette;
+}
+
+void to_argb(const Surface& s, std::uint32_t* out) {
+  std::array<std::uint32_t, 16> colours = default_palette();
+  colours[0] = default_palette()[static_cast<std::size_t>(s.bkcolor & kMaxColor)];
+  for (std::size_t i = 0; i < s.pixels.size(); ++i) out[i] = colours[s.pixels[i] & kMaxColor];
+}
+
+namespace {
+
+// libpng reports errors by longjmp, so this keeps no objects with destructors.
+bool write_rows(std::FILE* f, const std::uint32_t* argb, png_byte* row) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  if (!info || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const std::uint32_t v = argb[y * kScreenWidth + x];
+      row[x * 3 + 0] = static_cast<png_byte>(v >> 16);
+      row[x * 3 + 1] = static_cast<png_byte>(v >> 8);
+      row[x * 3 + 2] = static_cast<png_byte>(v);
+    }
+    png_write_row(png, row);
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return true;
+}
+
+}  // namespace
+
+bool write_png(const Surface& s, const char* path) {
+  if (!path) return false;
+  std::vector<std::uint32_t> argb(s.pixels.size());
+  std::vector<png_byte> row(kScreenWidth * 3);
+  to_argb(s, argb.data());
+  std::FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  const bool written = write_rows(f, argb.data(), row.data());
+  return std::fclose(f) == 0 && written;
+}
+
+}  // namespace talvenik
