@@ -1,2 +1,3 @@
-// Placeholder entry until the program lands.
-int main() { return 0; }
+#include "shell/program.h"
+
+int main(int argc, char** argv) { return talvenik::program_main(argc, argv); }

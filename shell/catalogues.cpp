@@ -1,0 +1,39 @@
+#include "shell/catalogues.h"
+
+#include "scenes_one/scene_one.h"
+#include "show/stage.h"
+
+namespace talvenik {
+
+std::span<const SceneLibrary> scene_libraries() {
+  static const SceneLibrary libraries[] = {
+      {"scene library one", scene_one_catalogue()},
+  };
+  return libraries;
+}
+
+const NamedRoutine* find_scene(std::string_view name) {
+  for (const SceneLibrary& library : scene_libraries())
+    for (const NamedRoutine& routine : library.routines)
+      if (name == routine.name) return &routine;
+  return nullptr;
+}
+
+void print_list(std::FILE* out) {
+  for (const Stage& stage : {stage_a_table(), stage_b_table(), stage_c_table()}) {
+    std::fprintf(out, "stage %c: %zu entries (--stage-%c N,...)\n", stage.letter, stage.table.size(),
+                 stage.letter - 'A' + 'a');
+    for (std::size_t n = 0; n < stage.table.size(); ++n)
+      std::fprintf(out, "  %2zu %s%s\n", n, stage.table[n].name, stage.table[n].built ? "" : "  (not yet built)");
+  }
+  for (const SceneLibrary& library : scene_libraries()) {
+    std::fprintf(out, "%s: %zu routines (--scene NAME[:A,B,...])\n", library.title, library.routines.size());
+    for (const NamedRoutine& routine : library.routines) {
+      std::fprintf(out, "  %s", routine.name);
+      for (int a = 0; a < routine.arity; ++a) std::fprintf(out, "%c%c", a == 0 ? ':' : ',', 'A' + a);
+      std::fputc('\n', out);
+    }
+  }
+}
+
+}  // namespace talvenik

@@ -1,0 +1,317 @@
+#include "shell/options.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <sys/stat.h>
+
+#include "shell/catalogues.h"
+#include "show/stage.h"
+
+namespace talvenik {
+
+namespace {
+
+using Action = ProgramOptions::Action;
+
+// The text in single quotes, for messages.
+std::string quoted(std::string_view text) {
+  std::string q(1, '\'');
+  q += text;
+  q += '\'';
+  return q;
+}
+
+std::optional<long long> to_number(std::string_view s) {
+  long long v = 0;
+  auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return v;
+}
+
+// A file we may create or overwrite: checked now, so that a bad path is
+// reported before graphics open rather than after the show.
+bool writable_file(const std::string& path, std::string* error) {
+  struct stat st {};
+  if (path.empty()) {
+    *error = "needs a file name";
+    return false;
+  }
+  if (::stat(path.c_str(), &st) == 0) {
+    if (S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0) {
+      *error = "cannot write " + quoted(path);
+      return false;
+    }
+    return true;
+  }
+  const auto slash = path.rfind('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
+    *error = "cannot write " + quoted(path) + " (no writable directory " + quoted(dir) + ")";
+    return false;
+  }
+  return true;
+}
+
+// A comma list of entry numbers of one stage table.
+bool stage_pins(std::vector<int>& pins, const Stage& stage, std::string_view list, std::string* error) {
+  pins.clear();
+  const long long last = static_cast<long long>(stage.table.size()) - 1;
+  while (true) {
+    const auto comma = list.find(',');
+    const std::string_view item = list.substr(0, comma);
+    const auto n = to_number(item);
+    if (!n) {
+      *error = quoted(item) + " is not an entry number";
+      return false;
+    }
+    if (*n < 0 || *n > last) {
+      *error = std::string("entry ").append(item) + " is not in the table (0.." + std::to_string(last) + ")";
+      return false;
+    }
+    pins.push_back(static_cast<int>(*n));
+    if (comma == std::string_view::npos) return true;
+    list.remove_prefix(comma + 1);
+  }
+}
+
+// NAME[:A,B,...]
+bool scene_call(SceneCall& call, std::string_view text, std::string* error) {
+  const auto colon = text.find(':');
+  const std::string_view name = text.substr(0, colon);
+  call = {};
+  call.routine = find_scene(name);
+  if (!call.routine) {
+    *error = "unknown scene " + quoted(name) + " (--list shows them)";
+    return false;
+  }
+  if (colon == std::string_view::npos) return true;
+  std::string_view rest = text.substr(colon + 1);
+  int count = 0;
+  while (true) {
+    const auto comma = rest.find(',');
+    const std::string_view item = rest.substr(0, comma);
+    const auto n = to_number(item);
+    if (!n || *n < INT16_MIN || *n > INT16_MAX) {
+      *error = quoted(item) + " is not a 16-bit integer argument";
+      return false;
+    }
+    if (count == call.routine->arity) {
+      *error = std::string(call.routine->name) + " takes " + std::to_string(call.routine->arity) + " argument" +
+               (call.routine->arity == 1 ? "" : "s");
+      return false;
+    }
+    call.args[static_cast<std::size_t>(count++)] = static_cast<int>(*n);
+    if (comma == std::string_view::npos) return true;
+    rest.remove_prefix(comma + 1);
+  }
+}
+
+constexpr long long kMaxFrames = 1'000'000'000'000LL;
+
+constexpr OptionSpec kOptions[] = {
+    {"display", "KIND", ValueKind::Choice, 0, 0, "auto|window|terminal|headless",
+     "where the show appears: auto (a window in a graphical session, else this\n"
+     "terminal), window, terminal or headless",
+     [](ProgramOptions& o, const OptionValue& v, std::string*) {
+       o.display.kind = v.text == "window"     ? DisplayKind::Window
+                        : v.text == "terminal" ? DisplayKind::Terminal
+                        : v.text == "headless" ? DisplayKind::Headless
+                                               : DisplayKind::Auto;
+       return true;
+     }},
+    {"fullscreen", nullptr, ValueKind::None, 0, 0, nullptr, "start the window full screen (F11 or Alt+Enter toggles)",
+     [](ProgramOptions& o, const OptionValue&, std::string*) { return o.display.fullscreen = true; }},
+    {"scale", "N", ValueKind::Integer, 1, 16, nullptr, "window size: N times 640x480 (default: the largest that fits)",
+     [](ProgramOptions& o, const OptionValue& v, std::string*) {
+       o.display.scale = static_cast<int>(v.number);
+       return true;
+     }},
+    {"seed", "N", ValueKind::Integer, 0, 4294967295LL, nullptr,
+     "seed the generator with N, not the clock: the same show every time",
+     [](ProgramOptions& o, const OptionValue& v, std::string*) {
+       o.seed = static_cast<std::uint32_t>(v.number);
+       return true;
+     }},
+    {"run", nullptr, ValueKind::None, 0, 0, nullptr, "skip the menu: the title, then the show",
+     [](ProgramOptions& o, const OptionValue&, std::string*) { return o.run = true; }},
+    {"speed", "N", ValueKind::Integer, 1, 10, nullptr, "speed 1 (slowest) to 10 (fastest), as on the speed page; 7 is normal",
+     [](ProgramOptions& o, const OptionValue& v, std::string*) {
+       o.speed = static_cast<int>(v.number);
+       return true;
+     }},
+    {"frames", "N", ValueKind::Integer, 0, kMaxFrames, nullptr, "end the show after N frames, as a key would",
+     [](ProgramOptions& o, const OptionValue& v, std::string*) {
+       o.show.frames = v.number;
+       return true;
+     }},
+    {"exit-after", "SECONDS", ValueKind::Integer, 0, 100'000'000, nullptr,
+     "end the show at its first key test after SECONDS, as a key would",
+     [](ProgramOptions& o, const OptionValue& v, std::string*) {
+       o.show.end_at_ms = v.number * 1000;
+       return true;
+     }},
+    {"stage-a", "N,...", ValueKind::List, 0, 0, nullptr,
+     "stage A entries to run in turn in place of the random picks (see --list)",
+     [](ProgramOptions& o, const OptionValue& v, std::string* e) { return stage_pins(o.show.pins[0], stage_a_table(), v.text, e); }},
+    {"stage-b", "N,...", ValueKind::List, 0, 0, nullptr, "the same for stage B",
+     [](ProgramOptions& o, const OptionValue& v, std::string* e) { return stage_pins(o.show.pins[1], stage_b_table(), v.text, e); }},
+    {"stage-c", "N,...", ValueKind::List, 0, 0, nullptr, "the same for stage C",
+     [](ProgramOptions& o, const OptionValue& v, std::string* e) { return stage_pins(o.show.pins[2], stage_c_table(), v.text, e); }},
+    {"no-delay", nullptr, ValueKind::None, 0, 0, nullptr, "let pauses take no time (a virtual clock)",
+     [](ProgramOptions& o, const OptionValue&, std::string*) { return o.no_delay = true; }},
+    {"keys", "KEY,...", ValueKind::List, 0, 0, nullptr,
+     "type these keys ahead: return, up, down, left, right, space, esc, a letter,\n"
+     "#CODE; @MS holds the keys after it until the clock reaches MS milliseconds",
+     [](ProgramOptions& o, const OptionValue& v, std::string* e) {
+       auto keys = parse_key_list(v.text, e);
+       if (keys) o.keys = std::move(*keys);
+       return keys.has_value();
+     }},
+    {"trace", "FILE", ValueKind::File, 0, 0, nullptr, "write every classic call to FILE, one line each",
+     [](ProgramOptions& o, const OptionValue& v, std::string* e) {
+       o.trace_path = v.text;
+       return writable_file(o.trace_path, e);
+     }},
+    {"screenshot", "FILE.png", ValueKind::File, 0, 0, nullptr,
+     "save the screen as the show left it (before the goodbye) as a PNG;\n"
+     "with --scene, the picture the routine drew",
+     [](ProgramOptions& o, const OptionValue& v, std::string* e) {
+       o.screenshot_path = v.text;
+       return writable_file(o.screenshot_path, e);
+     }},
+    {"scene", "NAME[:A,...]", ValueKind::Text, 0, 0, nullptr,
+     "run one scene routine once on a cleared screen with these integer\n"
+     "arguments (missing ones are 0), then end",
+     [](ProgramOptions& o, const OptionValue& v, std::string* e) {
+       o.action = Action::Scene;
+       return scene_call(o.scene, v.text, e);
+     }},
+    {"list", nullptr, ValueKind::None, 0, 0, nullptr, "list the stage entries and the scene routines",
+     [](ProgramOptions& o, const OptionValue&, std::string*) {
+       o.action = Action::List;
+       return true;
+     }},
+    {"help", nullptr, ValueKind::None, 0, 0, nullptr, "show this help",
+     [](ProgramOptions& o, const OptionValue&, std::string*) {
+       o.action = Action::Help;
+       return true;
+     }},
+    {"version", nullptr, ValueKind::None, 0, 0, nullptr, "show the version",
+     [](ProgramOptions& o, const OptionValue&, std::string*) {
+       o.action = Action::Version;
+       return true;
+     }},
+};
+
+bool is_choice(const char* choices, std::string_view word) {
+  std::string_view rest = choices;
+  while (true) {
+    const auto bar = rest.find('|');
+    if (rest.substr(0, bar) == word) return true;
+    if (bar == std::string_view::npos) return false;
+    rest.remove_prefix(bar + 1);
+  }
+}
+
+// Checks a value against the option's kind; fills in the number.
+bool check_value(const OptionSpec& spec, OptionValue& v, std::string* error) {
+  switch (spec.kind) {
+    case ValueKind::Integer: {
+      const auto n = to_number(v.text);
+      if (!n) {
+        *error = quoted(v.text) + " is not a whole number";
+        return false;
+      }
+      if (*n < spec.min || *n > spec.max) {
+        *error = std::string(v.text) + " is out of range (" + std::to_string(spec.min) + ".." +
+                 std::to_string(spec.max) + ")";
+        return false;
+      }
+      v.number = *n;
+      return true;
+    }
+    case ValueKind::Choice:
+      if (is_choice(spec.choices, v.text)) return true;
+      *error = quoted(v.text) + " is not one of " + spec.choices;
+      return false;
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+std::span<const OptionSpec> option_table() { return kOptions; }
+
+std::optional<ProgramOptions> parse_command_line(int argc, const char* const* argv, std::string* error) {
+  ProgramOptions o;
+  bool help = false;
+  for (int a = 1; a < argc; ++a) {
+    std::string_view arg = argv[a];
+    if (!arg.starts_with("--") || arg.size() == 2) {
+      *error = "unexpected argument " + quoted(arg) + " (see --help)";
+      return std::nullopt;
+    }
+    arg.remove_prefix(2);
+    const auto eq = arg.find('=');
+    const std::string_view name = arg.substr(0, eq);
+    const OptionSpec* spec = nullptr;
+    for (const OptionSpec& s : kOptions)
+      if (name == s.name) spec = &s;
+    if (!spec) {
+      *error = "unknown option " + quoted(std::string("--").append(name)) + " (see --help)";
+      return std::nullopt;
+    }
+    const std::string where = std::string("--").append(name).append(": ");
+    OptionValue value;
+    if (spec->kind == ValueKind::None) {
+      if (eq != std::string_view::npos) {
+        *error = where + "takes no value";
+        return std::nullopt;
+      }
+    } else if (eq != std::string_view::npos) {
+      value.text = arg.substr(eq + 1);
+    } else if (a + 1 < argc) {
+      value.text = argv[++a];
+    } else {
+      *error = where + "needs a value (" + spec->value + ")";
+      return std::nullopt;
+    }
+    std::string why;
+    if (!check_value(*spec, value, &why) || !spec->apply(o, value, &why)) {
+      *error = where + why;
+      return std::nullopt;
+    }
+    help = help || o.action == Action::Help;
+  }
+  if (help) o.action = Action::Help;
+  return o;
+}
+
+std::string help_text() {
+  std::string out =
+      "usage: talvenik [OPTION]...\n"
+      "The VELTROSIC GRAPHING PROGRAM: a title, a menu, then an endless show of charts,\n"
+      "tables and effects until a key is pressed.\n\n";
+  std::size_t width = 0;
+  auto left = [](const OptionSpec& s) {
+    std::string l = std::string("--") + s.name;
+    if (s.value) l.append(" ").append(s.value);
+    return l;
+  };
+  for (const OptionSpec& s : kOptions) width = std::max(width, left(s).size());
+  for (const OptionSpec& s : kOptions) {
+    std::string l = left(s);
+    // A help text of several lines goes on under its first, indented alike.
+    std::string help = s.help;
+    for (std::size_t nl = help.find('\n'); nl != std::string::npos; nl = help.find('\n', nl + 1))
+      help.insert(nl + 1, width + 4, ' ');
+    out.append("  ").append(l).append(width - l.size() + 2, ' ').append(help).append("\n");
+  }
+  out += "\nIn the menu: up and down arrows move the bar, RETURN chooses. Any key ends the show.\n";
+  return out;
+}
+
+}  // namespace talvenik

@@ -1,0 +1,70 @@
+// The command line: one table of options, from which the parser, --help and
+// any other listing of the options (a manual page, a screen-saver
+// configuration) are made.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/routine_table.h"
+#include "show/show.h"
+
+namespace talvenik {
+
+// One scene-library routine and the integer arguments to run it with.
+struct SceneCall {
+  const NamedRoutine* routine = nullptr;
+  std::array<int, 4> args{};
+};
+
+struct ProgramOptions {
+  enum class Action { Show, Scene, List, Help, Version };
+  Action action = Action::Show;
+  DisplayOptions display{DisplayKind::Auto, false, 0};
+  std::optional<std::uint32_t> seed;  // srand(seed) in place of randomize
+  bool run = false;                   // skip the menu
+  std::optional<int> speed;           // as if chosen on the speed page
+  bool no_delay = false;              // virtual clock
+  std::vector<ScriptedKey> keys;
+  std::string trace_path;
+  std::string screenshot_path;
+  ShowOptions show;
+  SceneCall scene;
+};
+
+// What an option's value is, for the parser and for listings of the options.
+enum class ValueKind { None, Integer, Choice, List, File, Text };
+
+struct OptionValue {
+  std::string_view text;
+  long long number = 0;  // ValueKind::Integer, already range-checked
+};
+
+struct OptionSpec {
+  const char* name;     // without the leading "--"
+  const char* value;    // the value's name in listings; nullptr for a flag
+  ValueKind kind;
+  long long min, max;   // ValueKind::Integer: the allowed range
+  const char* choices;  // ValueKind::Choice: the words, '|' between them
+  const char* help;     // one line
+  // Stores the value; false (with *error set) when the value is not usable.
+  bool (*apply)(ProgramOptions& o, const OptionValue& v, std::string* error);
+};
+
+std::span<const OptionSpec> option_table();
+
+// Parses argv[1..argc-1]. On bad input gives nothing and sets *error to one
+// line (without the program name).
+std::optional<ProgramOptions> parse_command_line(int argc, const char* const* argv, std::string* error);
+
+// The --help text, made from the table.
+std::string help_text();
+
+}  // namespace talvenik

@@ -1,0 +1,152 @@
+#include "shell/program.h"
+
+#include <cstdio>
+
+#include "platform/classic.h"
+#include "platform/machine.h"
+#include "shell/catalogues.h"
+#include "shell/options.h"
+#include "shell/shell.h"
+#include "show/show.h"
+
+namespace talvenik {
+
+namespace {
+
+constexpr const char* kVersion = "talvenik 1.1";
+
+// Registers the built-in driver and font and opens the graphics surface; when
+// it cannot open, reports why on standard output, waits for one key and
+// exits with status 1.
+void open_graphics() {
+  int gdriver, gmode, errorcode;
+  registerdriver(vga_driver);
+  registerfont(triplex_font);
+  gdriver = 0;
+  initgraph(&gdriver, &gmode, "");
+  errorcode = graphresult();
+  if (errorcode != 0) {
+    std::printf("Graphics error: %s\n", grapherrormsg(errorcode));
+    std::printf("Press any key to halt:");
+    std::fflush(stdout);
+    getch();
+    exit(1);
+  }
+}
+
+void seed_generator(const ProgramOptions& o) {
+  if (o.seed)
+    srand(*o.seed);
+  else
+    randomize();
+}
+
+// --screenshot: taken once, at the first of the show's end or the program's end.
+class Screenshot {
+ public:
+  explicit Screenshot(std::string path) : path_(std::move(path)) {}
+  void take() {
+    if (path_.empty() || !armed_) return;
+    armed_ = false;
+    if (!write_png(machine().surface, path_.c_str()))
+      std::fprintf(stderr, "talvenik: could not write the screenshot '%s'\n", path_.c_str());
+  }
+  void arm() { armed_ = true; }  // graphics are open: there is a picture
+
+ private:
+  std::string path_;
+  bool armed_ = false;
+};
+
+void goodbye() {
+  setcolor(2);
+  settextstyle(1, 0, 1);
+  moveto(45, 40);
+  outtext("Thanks for using!");
+  title_draw();
+  delay(1200);
+  closegraph();
+}
+
+// main's steps: start-up, title, menu (or straight to the Run screen), the
+// show, the goodbye. The key that ended the show is left unread.
+void run_show(const ProgramOptions& o, Screenshot& screenshot) {
+  FrameState f;
+  open_graphics();
+  screenshot.arm();
+  show::sd = 300;
+  f.cc = 0;
+  f.ix = 600.0;
+  if (o.speed) show::sd = static_cast<Int>((10 - *o.speed) * 100);
+  title_draw();
+  delay(500);
+  if (o.run)
+    run_screen();
+  else
+    display_menu();
+  delay(1000);
+  seed_generator(o);
+  show_loop(f, o.show);
+  screenshot.take();
+  goodbye();
+}
+
+// --scene: the opening calls and the seeding, the routine once, closegraph.
+void run_scene(const ProgramOptions& o, Screenshot& screenshot) {
+  open_graphics();
+  screenshot.arm();
+  seed_generator(o);
+  o.scene.routine->run(o.scene.args);
+  screenshot.take();
+  closegraph();
+}
+
+int run(const ProgramOptions& o) {
+  MachineConfig config;
+  config.display = o.display;
+  config.virtual_clock = o.no_delay;
+  config.keys = o.keys;
+  Machine m(config);
+  MachineScope scope(m);
+  if (!o.trace_path.empty() && !m.trace.open(o.trace_path)) {
+    std::fprintf(stderr, "talvenik: --trace: cannot write '%s'\n", o.trace_path.c_str());
+    return 2;
+  }
+  Screenshot screenshot(o.screenshot_path);
+  try {
+    if (o.action == ProgramOptions::Action::Scene)
+      run_scene(o, screenshot);
+    else
+      run_show(o, screenshot);
+  } catch (const ProgramExit& e) {
+    screenshot.take();
+    return e.status;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int program_main(int argc, const char* const* argv) {
+  std::string error;
+  const auto options = parse_command_line(argc, argv, &error);
+  if (!options) {
+    std::fprintf(stderr, "talvenik: %s\n", error.c_str());
+    return 2;
+  }
+  switch (options->action) {
+    case ProgramOptions::Action::Help:
+      std::fputs(help_text().c_str(), stdout);
+      return 0;
+    case ProgramOptions::Action::Version:
+      std::printf("%s\n", kVersion);
+      return 0;
+    case ProgramOptions::Action::List:
+      print_list(stdout);
+      return 0;
+    default:
+      return run(*options);
+  }
+}
+
+}  // namespace talvenik

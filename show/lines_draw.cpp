@@ -1,0 +1,14 @@
+#include "platform/classic.h"
+#include "platform/numeric.h"
+#include "show/show.h"
+
+namespace talvenik {
+
+void lines_draw() {
+  line(30, 30, 30, 441);
+  line(30, 441, 580, 441);
+  for (Int j2 = 1; j2 <= 13; j2++) line(25, 441 - 30 * j2, 35, 441 - 30 * j2);
+  for (Int j2 = 1; j2 <= 18; j2++) line(30 * j2 + 30, 436, 30 * j2 + 30, 446);
+}
+
+}  // namespace talvenik

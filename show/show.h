@@ -1,0 +1,44 @@
+// The show driver: its two module variables, the frame loop, and the pieces
+// the stages share with it (the chart axes, the coprocessor note).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/numeric.h"
+#include "show/frame_state.h"
+
+namespace talvenik {
+
+namespace show {
+// The pause between stages in milliseconds: 300 at start-up, then whatever
+// the speed page gives (0..900).
+inline Int sd = 300;
+// The dot loop's counter; the Run screen's rectangles and a few stage
+// entries use it too.
+inline Float i = 0.0;
+}  // namespace show
+
+// What the command line changes in the loop. The defaults are the plain show.
+struct ShowOptions {
+  // End after this many frames, as if a key were waiting at the next test.
+  std::optional<std::int64_t> frames;
+  // End at the first key test at or after this clock time (milliseconds).
+  std::optional<std::int64_t> end_at_ms;
+  // Pinned entries per stage (A, B, C): frame n runs item (n - 1) mod size
+  // in place of the random pick, which is still drawn.
+  std::vector<int> pins[3];
+};
+
+// The frame loop, until a key is waiting at its test (the key stays unread).
+void show_loop(FrameState& f, const ShowOptions& options = {});
+
+// The chart axes with their ticks, in the current colour and line style.
+void lines_draw();
+
+// One line at (100, 400) on the math coprocessor, in the caller's colour and
+// text style.
+void proc_prec();
+
+}  // namespace talvenik

@@ -1,0 +1,81 @@
+// Stage A entries whose displays are not written yet: each draws nothing
+// until it is written, when it moves out of here and its table row is
+// marked built.
+#include "show/stage_a/stage_a.h"
+
+namespace talvenik::stage_a {
+
+void polar_drift(FrameState&) {}
+void circle_line(FrameState&) {}
+void one_circle(FrameState&) {}
+void circle_matrix(FrameState&) {}
+void follow_line(FrameState&) {}
+void line_movepoint(FrameState&) {}
+void scatter_band(FrameState&) {}
+void znq_factor(FrameState&) {}
+void moving_dotted(FrameState&) {}
+void drop_circle(FrameState&) {}
+void circle_circle(FrameState&) {}
+void abc_labels(FrameState&) {}
+void line_sweep(FrameState&) {}
+void black_hole(FrameState&) {}
+void max_min(FrameState&) {}
+void circle_locator(FrameState&) {}
+void parallel_trace(FrameState&) {}
+void calibration_grid(FrameState&) {}
+void data_window(FrameState&) {}
+void drifting_boxes(FrameState&) {}
+void perspective_grid(FrameState&) {}
+void plus_numbers(FrameState&) {}
+void dot_grid(FrameState&) {}
+void cosine_rings(FrameState&) {}
+void atom_ellipse(FrameState&) {}
+void dot_storm(FrameState&) {}
+void small_number_scatter(FrameState&) {}
+void rising_dots(FrameState&) {}
+void circle_column(FrameState&) {}
+void flash_row(FrameState&) {}
+void focal_disp(FrameState&) {}
+void cross_grid(FrameState&) {}
+void two_tone_numbers(FrameState&) {}
+void standard_deviation(FrameState&) {}
+void background_tint(FrameState&) {}
+void xy_factors(FrameState&) {}
+void xyz_factors(FrameState&) {}
+void two_boxes(FrameState&) {}
+void xy_binary(FrameState&) {}
+void variable_fit(FrameState&) {}
+void pixel_spray(FrameState&) {}
+void color_boxes_number_matrix(FrameState&) {}
+void abs_straight(FrameState&) {}
+void abs_circles(FrameState&) {}
+void pattern_boxes(FrameState&) {}
+void high_conc(FrameState&) {}
+void big_rect(FrameState&) {}
+void dotted_shape(FrameState&) {}
+void multi_mapping(FrameState&) {}
+void three_factors(FrameState&) {}
+void low_conc(FrameState&) {}
+void square_links(FrameState&) {}
+void snow_flakes(FrameState&) {}
+void jagged_traces(FrameState&) {}
+void dot_analysis(FrameState&) {}
+void number_splash(FrameState&) {}
+void four_trans(FrameState&) {}
+void dash_columns(FrameState&) {}
+void earth_quake(FrameState&) {}
+void spectrum_bars(FrameState&) {}
+void ir_graph(FrameState&) {}
+void cell_histogram(FrameState&) {}
+void ray_fan(FrameState&) {}
+void ray_burst(FrameState&) {}
+void jagged_orbits(FrameState&) {}
+void atom_draw(FrameState&) {}
+void integral_factor(FrameState&) {}
+void xy2_circles(FrameState&) {}
+void xy_circles(FrameState&) {}
+void flicker_lines(FrameState&) {}
+void ellipse_arcs(FrameState&) {}
+void line_globe(FrameState&) {}
+
+}  // namespace talvenik::stage_a

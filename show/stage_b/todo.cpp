@@ -1,0 +1,83 @@
+// Stage B entries whose displays are not written yet: each draws nothing
+// until it is written, when it moves out of here and its table row is
+// marked built.
+#include "show/stage_b/stage_b.h"
+
+namespace talvenik::stage_b {
+
+void crazy_shape(FrameState&) {}
+void sloped_sine_sheet(FrameState&) {}
+void asterisk_number_spray(FrameState&) {}
+void three_circles(FrameState&) {}
+void sine_dot_scatter(FrameState&) {}
+void bar_graph(FrameState&) {}
+void up_down(FrameState&) {}
+void multi_dots(FrameState&) {}
+void radar_sweep(FrameState&) {}
+void counter_lines(FrameState&) {}
+void scattered_arrows(FrameState&) {}
+void circle_out(FrameState&) {}
+void four_circles(FrameState&) {}
+void sine_ring_passes(FrameState&) {}
+void trend_line(FrameState&) {}
+void big_circle(FrameState&) {}
+void radius_sweep_dial(FrameState&) {}
+void marching_cosine_hoops(FrameState&) {}
+void checker_board(FrameState&) {}
+void quick_numbers(FrameState&) {}
+void number_matrix(FrameState&) {}
+void isolinear_matrix(FrameState&) {}
+void up_plot(FrameState&) {}
+void harmonic_wave_scan(FrameState&) {}
+void positive_interaction_arcs(FrameState&) {}
+void ellipse_crosshair(FrameState&) {}
+void triangle_pattern(FrameState&) {}
+void drifting_coil(FrameState&) {}
+void rel_data(FrameState&) {}
+void D4_parameter(FrameState&) {}
+void pie_chart_row(FrameState&) {}
+void crazy_lines1(FrameState&) {}
+void fract_analysis(FrameState&) {}
+void mole_draw(FrameState&) {}
+void random_circle_storm(FrameState&) {}
+void brownian_grid_particles(FrameState&) {}
+void point_polarity(FrameState&) {}
+void crazy_lines2(FrameState&) {}
+void zigzag_slide(FrameState&) {}
+void patterned_ellipse_field(FrameState&) {}
+void circle_random_walks(FrameState&) {}
+void black_shape(FrameState&) {}
+void center_squiqqle(FrameState&) {}
+void hub_tether_walk(FrameState&) {}
+void spray_can(FrameState&) {}
+void star_path_chart(FrameState&) {}
+void wandering_star_field(FrameState&) {}
+void spin_rect(FrameState&) {}
+void dotted_square_scatter(FrameState&) {}
+void origin_link_targets(FrameState&) {}
+void roaming_target_ring(FrameState&) {}
+void diagonal_feelers(FrameState&) {}
+void swelling_sine_stack(FrameState&) {}
+void dancing_stars(FrameState&) {}
+void random_bar_grid(FrameState&) {}
+void cross_dots(FrameState&) {}
+void selection_bars(FrameState&) {}
+void four_tran2(FrameState&) {}
+void square_pattern(FrameState&) {}
+void paint_dots(FrameState&) {}
+void jittered_ring_clusters(FrameState&) {}
+void seven_circles(FrameState&) {}
+void spiral_ring_trail(FrameState&) {}
+void triangle_orbit_ring(FrameState&) {}
+void polygon_tile_grid(FrameState&) {}
+void polygon_colour_bands(FrameState&) {}
+void thick_arc_burst(FrameState&) {}
+void diagonal_drift_trails(FrameState&) {}
+void racing_bar_pairs(FrameState&) {}
+void med_chart(FrameState&) {}
+void grid_block_scribbles(FrameState&) {}
+void connector_factor(FrameState&) {}
+void circuit_board(FrameState&) {}
+void web_and_sliding_rings(FrameState&) {}
+
+}  // namespace talvenik::stage_b
