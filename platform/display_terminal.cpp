@@ -1,10 +1,331 @@
+// The terminal display: libchafa turns the picture into coloured symbols,
+// sixels or kitty graphics, drawn over the alternate screen from its top
+// left corner. The keyboard is read raw (no echo, no line editing; Ctrl+C
+// still sends SIGINT) and decoded by TerminalKeyDecoder. Everything changed
+// at open is put back in the destructor, and from the signal path when the
+// program cannot get to a wait.
+#include <chafa.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
 #include "platform/display.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/signals.h"
+#include "platform/surface.h"
+#include "platform/terminal_keys.h"
+
+extern char** environ;
 
 namespace talvenik {
 
-std::unique_ptr<Display> open_terminal_display(const DisplayOptions&, int, int, std::string* error) {
-  if (error) *error = "terminal: not available yet";
-  return nullptr;
+namespace {
+
+// A frame costs 17 ms (80 x 25) to 42 ms (160 x 50) to render: about 12 a second.
+constexpr int kPresentIntervalMs = 80;
+constexpr int kQueryTimeoutMs = 250;
+constexpr int kEscapeTimeoutMs = 30;  // a lone ESC: the rest of a sequence comes at once
+constexpr float kWorkFactor = 0.3f;
+
+constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?25l\x1b[2J";
+constexpr std::string_view kLeaveScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kHome = "\x1b[H";
+constexpr std::string_view kClear = "\x1b[0m\x1b[2J";
+// The kitty graphics query (acknowledged only by terminals that have it),
+// then the primary device attributes, which every terminal answers.
+constexpr std::string_view kQueries = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[c";
+
+// What the signal path needs to put the terminal back.
+struct SavedTerminal {
+  int in_fd = -1;
+  int out_fd = -1;
+  bool have_termios = false;
+  termios settings{};
+};
+SavedTerminal g_saved;
+std::atomic<bool> g_open{false};
+
+void emergency_restore() {  // async-signal-safe: write and tcsetattr only
+  if (!g_open.exchange(false)) return;
+  [[maybe_unused]] auto n = ::write(g_saved.out_fd, kLeaveScreen.data(), kLeaveScreen.size());
+  if (g_saved.have_termios) ::tcsetattr(g_saved.in_fd, TCSANOW, &g_saved.settings);
+}
+
+// False when the terminal went away (closed, hung up, a broken pipe).
+bool write_all(int fd, std::string_view s) {
+  while (!s.empty()) {
+    const ssize_t n = ::write(fd, s.data(), s.size());
+    if (n > 0) {
+      s.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd, POLLOUT, 0};
+      if (::poll(&p, 1, 1000) <= 0) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Waits up to timeout_ms for fd to be readable; false on a timeout.
+bool readable(int fd, int timeout_ms) {
+  pollfd p{fd, POLLIN, 0};
+  return ::poll(&p, 1, timeout_ms) > 0;
+}
+
+// Appends what fd has now (a poll said readable); false when it hung up. The
+// descriptor stays blocking (it is shared with the shell), so each read
+// follows a poll.
+bool read_available(int fd, std::string& out) {
+  char buf[4096];
+  do {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno == EAGAIN;
+    if (n == 0) return false;  // readable, yet nothing: the end
+    out.append(buf, static_cast<std::size_t>(n));
+  } while (readable(fd, 0));
+  return true;
+}
+
+
+bool inside_tmux() {
+  const char* tmux = std::getenv("TMUX");
+  const char* term = std::getenv("TERM");
+  const std::string_view t = term ? term : "";
+  return (tmux && *tmux) || t.starts_with("tmux") || t.starts_with("screen");
+}
+
+struct TerminalSize {
+  int cols = 80, rows = 24;
+  int cell_width = 0, cell_height = 0;  // pixels; 0 when the terminal does not say
+  friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
+};
+
+TerminalSize terminal_size(int fd) {
+  TerminalSize s;
+  winsize ws{};
+  if (::ioctl(fd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    s.cols = ws.ws_col;
+    s.rows = ws.ws_row;
+    if (ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+      s.cell_width = ws.ws_xpixel / ws.ws_col;
+      s.cell_height = ws.ws_ypixel / ws.ws_row;
+    }
+  }
+  return s;
+}
+
+ChafaPixelMode chafa_pixels(TerminalPixels p) {
+  switch (p) {
+    case TerminalPixels::Sixel: return CHAFA_PIXEL_MODE_SIXELS;
+    case TerminalPixels::Kitty: return CHAFA_PIXEL_MODE_KITTY;
+    default: return CHAFA_PIXEL_MODE_SYMBOLS;
+  }
+}
+
+ChafaCanvasMode colour_mode(const ChafaTermInfo* info) {
+  if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FGBG_DIRECT)) return CHAFA_CANVAS_MODE_TRUECOLOR;
+  if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FG_256)) return CHAFA_CANVAS_MODE_INDEXED_256;
+  return CHAFA_CANVAS_MODE_INDEXED_16;
+}
+
+class TerminalDisplay final : public Display {
+ public:
+  TerminalDisplay(const DisplayOptions& options, int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
+    make_raw();
+    send(kEnterScreen);
+    info_ = chafa_term_db_detect(chafa_term_db_get_default(), environ);
+    pixels_ = choose_pixels(options.terminal_pixels);
+    colours_ = colour_mode(info_);
+    symbols_ = chafa_symbol_map_new();
+    chafa_symbol_map_add_by_tags(symbols_, static_cast<ChafaSymbolTags>(
+        CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_QUAD));
+    layout();
+  }
+
+  ~TerminalDisplay() override {
+    if (canvas_) chafa_canvas_unref(canvas_);
+    chafa_symbol_map_unref(symbols_);
+    chafa_term_info_unref(info_);
+    signals::set_emergency_restore(nullptr);
+    if (g_open.exchange(false)) {
+      write_all(out_fd_, kLeaveScreen);
+      if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSADRAIN, &g_saved.settings);
+    }
+  }
+
+  void present(const Surface& s) override {
+    if (signals::take_resize()) layout();
+    argb_.resize(kScreenWidth * kScreenHeight);
+    to_argb(s, argb_.data());
+    for (auto& p : argb_) p |= 0xFF000000u;  // opaque, whatever the table says
+    chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
+                                 reinterpret_cast<const guint8*>(argb_.data()), kScreenWidth, kScreenHeight,
+                                 kScreenWidth * 4);
+    GString* text = chafa_canvas_print(canvas_, info_);
+    frame_.assign(kHome);
+    frame_.append(text->str, text->len);
+    frame_.append("\x1b[0m");
+    g_string_free(text, TRUE);
+    send(frame_);
+    redraw_ = false;
+  }
+
+  void pump(KeyQueue& keys, int timeout_ms) override {
+    pollfd fds[2] = {{signals::wake_fd(), POLLIN, 0}, {in_fd_, POLLIN, 0}};
+    const nfds_t count = in_fd_ >= 0 ? 2 : 1;
+    if (::poll(fds, count, timeout_ms) > 0 && (fds[0].revents & POLLIN)) signals::drain();
+    if (signals::take_resize()) layout();
+    if (count == 2 && fds[1].revents) read_keys();
+    for (Key k : keys_) keys.push(k);
+    keys_.clear();
+  }
+
+  int present_interval_ms() const override { return kPresentIntervalMs; }
+  bool needs_redraw() const override { return redraw_; }
+  bool has_keyboard() const override { return in_fd_ >= 0; }
+  const char* name() const override { return "terminal"; }
+
+ private:
+  void make_raw() {
+    g_saved = {in_fd_, out_fd_, false, {}};
+    if (in_fd_ >= 0 && ::tcgetattr(in_fd_, &g_saved.settings) == 0) {
+      g_saved.have_termios = true;
+      termios raw = g_saved.settings;
+      raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+      raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);  // ISIG stays: Ctrl+C
+      raw.c_cc[VMIN] = 0;
+      raw.c_cc[VTIME] = 0;
+      // Ctrl+\ would dump core and Ctrl+Z stop us with the terminal raw.
+      raw.c_cc[VQUIT] = _POSIX_VDISABLE;
+      raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+      ::tcsetattr(in_fd_, TCSANOW, &raw);
+    }
+    g_open = true;
+    signals::set_emergency_restore(emergency_restore);
+  }
+
+  // Asks the terminal what it draws, unless told or inside tmux (which
+  // answers for itself, not for the terminal around it).
+  ChafaPixelMode choose_pixels(TerminalPixels wanted) {
+    if (wanted != TerminalPixels::Auto) return chafa_pixels(wanted);
+    if (inside_tmux() || in_fd_ < 0) return CHAFA_PIXEL_MODE_SYMBOLS;
+    send(kQueries);
+    std::string replies;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kQueryTimeoutMs);
+    while (!parse_terminal_replies(replies).answered) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          until - std::chrono::steady_clock::now()).count();
+      if (left <= 0 || !readable(in_fd_, static_cast<int>(left))) break;
+      if (!read_available(in_fd_, replies)) break;
+    }
+    decoder_.feed(replies, keys_);  // keys typed meanwhile; the replies themselves are dropped
+    const TerminalReplies r = parse_terminal_replies(replies);
+    if (r.kitty) return CHAFA_PIXEL_MODE_KITTY;
+    if (r.sixel) return CHAFA_PIXEL_MODE_SIXELS;
+    if (r.answered) return CHAFA_PIXEL_MODE_SYMBOLS;
+    // No answer at all: what the terminal's name promises.
+    if (chafa_term_info_have_seq(info_, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) return CHAFA_PIXEL_MODE_KITTY;
+    if (chafa_term_info_have_seq(info_, CHAFA_TERM_SEQ_BEGIN_SIXELS)) return CHAFA_PIXEL_MODE_SIXELS;
+    return CHAFA_PIXEL_MODE_SYMBOLS;
+  }
+
+  // A canvas for the terminal's size, kept until the size changes.
+  void layout() {
+    const TerminalSize size = terminal_size(out_fd_);
+    redraw_ = true;
+    if (canvas_ && size == size_) return;
+    size_ = size;
+    const bool pixel_mode = pixels_ != CHAFA_PIXEL_MODE_SYMBOLS;
+    const int cell_w = size.cell_width > 0 ? size.cell_width : 10;
+    const int cell_h = size.cell_height > 0 ? size.cell_height : 20;
+    int cols = size.cols;
+    int rows = pixel_mode ? std::max(size.rows - 1, 1) : size.rows;  // an image on the last row would scroll
+    chafa_calc_canvas_geometry(kScreenWidth, kScreenHeight, &cols, &rows,
+                               static_cast<float>(cell_w) / static_cast<float>(cell_h), TRUE, FALSE);
+    ChafaCanvasConfig* config = chafa_canvas_config_new();
+    chafa_canvas_config_set_geometry(config, std::max(cols, 1), std::max(rows, 1));
+    chafa_canvas_config_set_cell_geometry(config, cell_w, cell_h);
+    chafa_canvas_config_set_canvas_mode(config, colours_);
+    chafa_canvas_config_set_pixel_mode(config, pixels_);
+    chafa_canvas_config_set_symbol_map(config, symbols_);
+    chafa_canvas_config_set_work_factor(config, kWorkFactor);
+    if (canvas_) chafa_canvas_unref(canvas_);
+    canvas_ = chafa_canvas_new(config);
+    chafa_canvas_config_unref(config);
+    send(kClear);
+  }
+
+  void read_keys() {
+    std::string bytes;
+    if (!read_available(in_fd_, bytes)) throw ProgramExit{0};  // the terminal hung up
+    decoder_.feed(bytes, keys_);
+    // The rest of an escape sequence comes at once; a lone ESC does not.
+    while (decoder_.pending()) {
+      if (!readable(in_fd_, kEscapeTimeoutMs)) {
+        decoder_.timeout(keys_);
+        break;
+      }
+      bytes.clear();
+      if (!read_available(in_fd_, bytes)) throw ProgramExit{0};
+      decoder_.feed(bytes, keys_);
+    }
+  }
+
+  void send(std::string_view s) {
+    if (!write_all(out_fd_, s)) {
+      // Nobody is there to see the screen restored; the settings still are.
+      g_open = false;
+      if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSANOW, &g_saved.settings);
+      throw ProgramExit{0};
+    }
+  }
+
+  int in_fd_;
+  int out_fd_;
+  ChafaTermInfo* info_ = nullptr;
+  ChafaPixelMode pixels_ = CHAFA_PIXEL_MODE_SYMBOLS;
+  ChafaCanvasMode colours_ = CHAFA_CANVAS_MODE_TRUECOLOR;
+  ChafaSymbolMap* symbols_ = nullptr;
+  ChafaCanvas* canvas_ = nullptr;
+  TerminalSize size_;
+  TerminalKeyDecoder decoder_;
+  std::vector<Key> keys_;  // decoded, not yet handed to the queue
+  std::vector<std::uint32_t> argb_;
+  std::string frame_;
+  bool redraw_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> open_terminal_display(const DisplayOptions& options, int in_fd, int out_fd,
+                                               std::string* error) {
+  if (!::isatty(out_fd)) {
+    if (error) *error = "terminal: standard output is not a terminal";
+    return nullptr;
+  }
+  if (g_open) {
+    if (error) *error = "terminal: already open";
+    return nullptr;
+  }
+  try {
+    return std::make_unique<TerminalDisplay>(options, in_fd, out_fd);
+  } catch (const ProgramExit&) {
+    if (error) *error = "terminal: cannot write to the terminal";
+    return nullptr;
+  }
 }
 
 }  // namespace talvenik
