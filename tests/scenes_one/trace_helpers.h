@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "scenes_one/scene_one.h"
 #include "support/test_machine.h"
 
 namespace talvenik::testing {
@@ -60,5 +61,19 @@ Lines trace_of(TestMachine& tm, Routine&& routine) {
   std::forward<Routine>(routine)();
   return tm.take_lines();
 }
+
+// The draws random(n) makes after srand(seed), one per call, to say which
+// values a routine's draws must have had (or to pick a seed that gives one).
+class Draws {
+ public:
+  explicit Draws(unsigned seed) { g_.seed(seed); }
+  int operator()(int n) { return g_.next() % n; }
+  void skip(int count) {
+    for (int i = 0; i < count; ++i) g_.next();
+  }
+
+ private:
+  Generator g_;
+};
 
 }  // namespace talvenik::testing
