@@ -1,0 +1,30 @@
+// The stroked triplex font (font 1) for code page 437 bytes 0x20..0xFF,
+// generated at build time from the Hershey fonts (tools/fontgen).
+#pragma once
+
+#include <cstdint>
+
+namespace talvenik {
+
+// Coordinates are in half font units, y down; a glyph's strokes are runs of
+// points, each run starting at a point with `move` set.
+struct StrokePoint {
+  std::int8_t x, y, move;
+};
+
+struct StrokeGlyph {
+  std::int8_t left, right;        // the advance is right - left
+  std::uint16_t first, count;     // its points in stroke_points()
+  std::int8_t filled;             // blocks: a solid rectangle fx0..fx1 x fy0..fy1
+  std::int8_t fx0, fy0, fx1, fy1;
+};
+
+// Vertical metrics in half units: the top of the capitals and the baseline.
+inline constexpr int kStrokeCapTop = -24;
+inline constexpr int kStrokeBaseline = 18;
+
+// Bytes below 0x20 draw as a blank.
+const StrokeGlyph& stroke_glyph(unsigned char c);
+const StrokePoint* stroke_points();
+
+}  // namespace talvenik
