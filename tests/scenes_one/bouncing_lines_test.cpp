@@ -15,9 +15,11 @@ using BouncingLines = LibOneTest;
 
 struct Fan {
   const char* name;
-  void (SceneOne::*routine)();
+  void (*routine)(SceneOne&);
+  bool walks_colour;  // moves c on at each change
 };
-const Fan fans[] = {{"crazy_lines1", &SceneOne::crazy_lines1}, {"crazy_lines2", &SceneOne::crazy_lines2}};
+const Fan fans[] = {{"crazy_lines1", [](SceneOne& s) { s.crazy_lines1(); }, true},
+                    {"crazy_lines2", [](SceneOne& s) { s.crazy_lines2(); }, false}};
 
 // Scratch as an earlier routine might leave it: ends (x1, y1)-(x2, y2) and
 // steps cx, cy, cw, cz.
@@ -30,7 +32,7 @@ TEST_F(BouncingLines, ZeroStepsDrawTheSameLineEightHundredTimes) {
   for (const Fan& fan : fans) {
     one = SceneOne{};
     leave(one, 100, 120, 300, 310, 0, 0, 0, 0);
-    const Lines lines = run(1, [&] { (one.*fan.routine)(); });
+    const Lines lines = run(1, [&] { fan.routine(one); });
     EXPECT_EQ(count_prefix(lines, "line "), 800) << fan.name;
     EXPECT_EQ(count_prefix(lines, "line 100 120 300 310"), 800) << fan.name;
   }
@@ -77,7 +79,7 @@ TEST_F(BouncingLines, ColourChangesEveryTwentyOneLines) {
     one = SceneOne{};
     leave(one, 100, 100, 400, 300, 7, 3, -4, 9);
     const unsigned seed = 4;
-    const Lines lines = run(seed, [&] { (one.*fan.routine)(); });
+    const Lines lines = run(seed, [&] { fan.routine(one); });
     const int first = Draws(seed)(15) + 1;
 
     EXPECT_TRUE(begins_with(lines.front(), "line ")) << fan.name << ": the first lines in the caller's colour";
@@ -88,8 +90,7 @@ TEST_F(BouncingLines, ColourChangesEveryTwentyOneLines) {
     EXPECT_EQ(colours[0][0], first) << fan.name;
     for (std::size_t i = 1; i < colours.size(); ++i) {
       // The first fan walks c on through 0..16 (colours 1..17); the second keeps it.
-      const long expected = fan.routine == &SceneOne::crazy_lines1 ? (colours[i - 1][0] == 17 ? 1 : colours[i - 1][0] + 1)
-                                                                   : first;
+      const long expected = fan.walks_colour ? (colours[i - 1][0] == 17 ? 1 : colours[i - 1][0] + 1) : first;
       EXPECT_EQ(colours[i][0], expected) << fan.name << " change " << i;
     }
     EXPECT_EQ(one.j, 800);

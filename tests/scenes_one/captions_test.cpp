@@ -15,8 +15,9 @@ std::string n(long v) { return std::to_string(v); }
 
 struct Box {
   const char* name;
-  void (SceneOne::*routine)();
+  void (*routine)(SceneOne&);
   bool wanders;       // placed at a random (cx, cy)
+  int fill;           // the box colour
   const char* first;  // caption 0, as the trace quotes it
   Lines body;         // the calls from the shadow on, for a box at (0, 0)
 };
@@ -36,13 +37,13 @@ Lines wandering(int cx, int cy, int fill) {
 }
 
 const Box boxes[] = {
-    {"red_message", &SceneOne::red_message, true, "Normalizing Input Parameters", {}},
-    {"brown_message", &SceneOne::brown_message, true, "Tranpose of Matrix = 1", {}},
-    {"blue_message", &SceneOne::blue_message, false, "Database Symmatry Obtained",
+    {"red_message", [](SceneOne& s) { s.red_message(); }, true, 4, "Normalizing Input Parameters", {}},
+    {"brown_message", [](SceneOne& s) { s.brown_message(); }, true, 6, "Tranpose of Matrix = 1", {}},
+    {"blue_message", [](SceneOne& s) { s.blue_message(); }, false, 1, "Database Symmatry Obtained",
      {"setcolor 7", "rectangle 215 62 595 100", "setfillstyle 1 8", "floodfill 225 77 7", "setcolor 14",
       "rectangle 210 57 590 95", "settextstyle 1 0 3", "setfillstyle 1 1", "floodfill 245 65 14",
       "moveto 220 60"}},
-    {"magenta_message", &SceneOne::magenta_message, false, "Extended Power Series Model",
+    {"magenta_message", [](SceneOne& s) { s.magenta_message(); }, false, 5, "Extended Power Series Model",
      {"setcolor 7", "rectangle 180 62 590 100", "setfillstyle 1 8", "floodfill 190 77 7", "setcolor 14",
       "rectangle 175 57 585 95", "settextstyle 1 0 3", "setfillstyle 1 5", "floodfill 210 65 14",
       "setcolor 15", "moveto 185 60"}},
@@ -57,12 +58,12 @@ TEST_F(Captions, EachBoxShowsItsFirstCaptionForKZero) {
       return d(10) == 0;
     });
     one = SceneOne{};
-    const Lines lines = run(seed, [&] { (one.*box.routine)(); });
+    const Lines lines = run(seed, [&] { box.routine(one); });
     Draws draw(seed);
     Lines expected;
     if (box.wanders) {
       const int cx = draw(200), cy = draw(200);
-      expected = wandering(cx, cy, box.routine == &SceneOne::red_message ? 4 : 6);
+      expected = wandering(cx, cy, box.fill);
       EXPECT_EQ(one.cx, cx) << box.name;
       EXPECT_EQ(one.cy, cy) << box.name;
     } else {
@@ -79,7 +80,7 @@ TEST_F(Captions, EachBoxHasTenDifferentCaptions) {
   for (const Box& box : boxes) {
     std::set<std::string> seen;
     for (unsigned seed = 1; seed <= 200; ++seed) {
-      const Lines t = texts(run(seed, [&] { (one.*box.routine)(); }));
+      const Lines t = texts(run(seed, [&] { box.routine(one); }));
       ASSERT_EQ(t.size(), 1u) << box.name;
       seen.insert(t[0]);
     }

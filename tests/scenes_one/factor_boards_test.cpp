@@ -77,7 +77,8 @@ TEST_F(FactorBoards, TwoBoxesPrintsTheTablesInDrawOrderThenFlashesAndBlinksTheCr
     EXPECT_EQ(t[n], std::to_string(value[1][column][row]));
     EXPECT_EQ(places[n], std::make_pair(40 * column + 250, 20 * row + 100));
   }
-  const Lines blink_colours = matching(Lines(lines.begin() + find_line(lines, "rectangle "), lines.end()), "setcolor ");
+  const Lines after_boxes(lines.begin() + find_line(lines, "rectangle "), lines.end());
+  const Lines blink_colours = matching(after_boxes, "setcolor ");
   ASSERT_EQ(blink_colours.size(), 12u);
   EXPECT_EQ(blink_colours.front(), "setcolor 0");
   EXPECT_EQ(blink_colours.back(), "setcolor 15");

@@ -114,13 +114,14 @@ TEST_F(Sprays, SprayCircleShootsTheRingsUpThenPullsThemDown) {
 TEST_F(Sprays, TheTwentyFirstRingOverwritesNoOtherScratch) {
   struct Case {
     const char* name;
-    void (SceneOne::*routine)();
+    void (*routine)(SceneOne&);
   };
-  for (const Case c : {Case{"inout_part", &SceneOne::inout_part}, Case{"spray_circle", &SceneOne::spray_circle}}) {
+  for (const Case c : {Case{"inout_part", [](SceneOne& s) { s.inout_part(); }},
+                       Case{"spray_circle", [](SceneOne& s) { s.spray_circle(); }}}) {
     one = SceneOne{};
     one.x = 11, one.x1 = 12, one.x2 = 13, one.y = 14, one.y1 = 15, one.y2 = 16;
     one.c = 17, one.z = 18, one.cv = 19, one.sx = 2.5;
-    const Lines lines = run(4, [&] { (one.*c.routine)(); });
+    const Lines lines = run(4, [&] { c.routine(one); });
     EXPECT_EQ(std::vector<int>({one.x, one.x1, one.x2, one.y, one.y1, one.y2, one.c, one.z, one.cv, one.RAD,
                                 one.DIST}),
               std::vector<int>({11, 12, 13, 14, 15, 16, 17, 18, 19, 12, 32}))
