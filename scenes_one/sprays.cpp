@@ -38,12 +38,9 @@ void burst_rings(SceneOne& one, int pull) {
   for (one.j = 0; one.j < 42; one.j += 2) {
     Int& x = one.var[one.j];
     Int& y = one.var[one.j + 1];
-    if (x <= 0) {
-      one.cx = random(20);
-      x = one.cx + 290;
-      y = 250;
-    }
-    if (x >= 580) {
+    // Past the left or the right edge (a ring restarted from one test is
+    // never past the other).
+    if (x <= 0 || x >= 580) {
       one.cx = random(20);
       x = one.cx + 290;
       y = 250;
