@@ -49,7 +49,7 @@ TEST_F(Swarms, DropCircleWithNoRingsStillWaits) {
 // that four_circles and circle_out share in form.
 struct SwarmShape {
   const char* name;
-  void (SceneOne::*routine)();
+  void (*routine)();
   int ring_steps, first_j;
   std::vector<long> centre_radii;
   std::string band_fill;
@@ -63,7 +63,7 @@ TEST_P(SwarmShapes, RingsConvergeThenTheCentreIsFilledThenParticlesBlink) {
   const SwarmShape& s = GetParam();
   const unsigned seed = 5;
   const int c = Draws(seed)(15);
-  const Lines lines = run(seed, [&] { (one.*s.routine)(); });
+  const Lines lines = run(seed, s.routine);
 
   // Corner rings: four circles of radius 20, drawn then erased, 10 ms apart.
   const auto circles = args_of(lines, "circle ");
@@ -100,9 +100,9 @@ TEST_P(SwarmShapes, RingsConvergeThenTheCentreIsFilledThenParticlesBlink) {
 
 INSTANTIATE_TEST_SUITE_P(
     Both, SwarmShapes,
-    ::testing::Values(SwarmShape{"four_circles", &SceneOne::four_circles, 25, 50, {100, 120, 140},
+    ::testing::Values(SwarmShape{"four_circles", [] { lib_one().four_circles(); }, 25, 50, {100, 120, 140},
                                  "floodfill 190 250", 20, "delay 20"},
-                      SwarmShape{"circle_out", &SceneOne::circle_out, 50, 0, {80, 60, 40},
+                      SwarmShape{"circle_out", [] { lib_one().circle_out(); }, 50, 0, {80, 60, 40},
                                  "floodfill 250 250", 21, "delay 10"}),
     [](const auto& info) { return std::string(info.param.name); });
 
