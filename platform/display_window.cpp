@@ -220,6 +220,7 @@ std::unique_ptr<Display> open_window_display(const DisplayOptions& options, std:
     return fail(error, "no texture");
   }
   SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);  // the picture is opaque: copy, do not blend
   return std::make_unique<WindowDisplay>(w, r, t);
 }
 

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# The terminal display in a real terminal (a tmux pane): the test card shows
+# in its colours, also after the pane shrinks; keys arrive in the classic
+# form; and the terminal settings after the program equal those before it,
+# whether it ended by a key, SIGINT (Ctrl+C), SIGTERM or SIGHUP.
+#   terminal_e2e.sh DRIVER [unused] PANE_PICTURE
+set -u
+driver=$1 picture=$3
+for tool in tmux python3; do
+  command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
+done
+out=${TERMINAL_E2E_OUT:-$PWD/terminal_e2e}
+mkdir -p "$out"
+run=0
+tm() { tmux -L "talvenik-e2e-$$-$run" -f /dev/null "$@"; }
+trap 'tm kill-server 2>/dev/null' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# Runs the driver in a fresh 100 x 40 pane, between two `stty -a`.
+start() {
+  rm -f "$out"/log "$out"/status "$out"/before "$out"/after
+  tm kill-server 2>/dev/null
+  run=$((run + 1))
+  tm new-session -d -x 100 -y 40 \
+    "stty -a > '$out/before'; '$driver' --display terminal $* --log '$out/log'; echo \$? > '$out/status'; stty -a > '$out/after'; sleep 600"
+  for _ in $(seq 100); do grep -q '^ready' "$out/log" 2>/dev/null && break; sleep 0.1; done
+  pid=$(sed -n 's/^ready //p' "$out/log")
+  sleep 0.5  # the first present follows the first wait
+}
+# Waits for the driver's end; checks its status and the restored settings.
+finish() {
+  local want=$1 what=$2
+  for _ in $(seq 100); do [ -s "$out/status" ] && [ -s "$out/after" ] && break; sleep 0.1; done
+  [ "$(cat "$out/status" 2>/dev/null)" = "$want" ] ||
+    fail "$what: status '$(cat "$out/status" 2>/dev/null)', want $want"
+  # The first line holds the pane size, which a test may change on purpose.
+  diff <(tail -n +2 "$out/before") <(tail -n +2 "$out/after") >/dev/null ||
+    fail "$what: terminal settings changed: $(diff "$out/before" "$out/after")"
+}
+capture() { tm capture-pane -p -e -N > "$out/pane.txt"; }
+row_colours() { python3 "$picture" colours "$1" < "$out/pane.txt"; }
+keys_seen() { grep '^key' "$out/log" | cut -d' ' -f2 | tr '\n' ' '; }
+
+# 1. The card: four rows of four colours.
+start
+capture
+python3 "$picture" ppm "$out/pane.ppm" < "$out/pane.txt"
+for r in "3:0 1 2 3" "13:4 5 6 7" "23:8 9 10 11" "33:12 13 14 15"; do
+  [ "$(row_colours "${r%%:*}")" = "${r#*:}" ] || fail "pane row ${r%%:*}: colours '$(row_colours "${r%%:*}")', want '${r#*:}'"
+done
+
+# 2. A smaller pane still shows the whole card, scaled down.
+tm resize-window -x 60 -y 20
+sleep 0.5
+capture
+for r in "1:0 1 2 3" "18:12 13 14 15"; do
+  [ "$(row_colours "${r%%:*}")" = "${r#*:}" ] || fail "small pane row ${r%%:*}: '$(row_colours "${r%%:*}")', want '${r#*:}'"
+done
+
+# 3. Keys, a lone Escape among them; 'q' ends the driver with status 0 and
+#    leaves the alternate screen.
+tm send-keys Down Enter a
+sleep 0.2
+tm send-keys Escape
+sleep 0.2
+tm send-keys Left F1 q
+finish 0 "q"
+[ "$(keys_seen)" = "0 80 13 97 27 0 75 0 59 113 " ] || fail "keys: got '$(keys_seen)'"
+capture
+grep -q '▀\|▄\|█' "$out/pane.txt" && fail "the picture is still on the screen after the end"
+
+# 4. Signals in the middle of delays.
+start --mode delays
+tm send-keys C-c
+finish 130 "Ctrl+C"
+for sig in TERM:143 HUP:129; do
+  start --mode delays
+  kill -"${sig%%:*}" "$pid"
+  finish "${sig##*:}" "SIG${sig%%:*}"
+done
+
+[ $failures -eq 0 ] && echo "terminal end-to-end: all passed"
+exit $((failures > 0))
