@@ -97,9 +97,10 @@ void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, Plot&& plot)
 void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const Sweep& sweep) {
   const bool thick = s.line_settings.thickness == 3;
   const int colour = s.color;
-  ellipse_outline(c, cx, cy, rx, ry, [&](i64 x, i64 y, i64 dx, i64 dy) {
-    if (!thick && !c.contains(x, y)) return;
-    if (thick && (x < c.x0 - 1 || x > c.x1 + 1 || y < c.y0 - 1 || y > c.y1 + 1)) return;
+  // A thick outline just outside the clip still reaches into it.
+  const Clip walk = thick ? Clip{c.x0 - 1, c.y0 - 1, c.x1 + 1, c.y1 + 1} : c;
+  ellipse_outline(walk, cx, cy, rx, ry, [&](i64 x, i64 y, i64 dx, i64 dy) {
+    if (!walk.contains(x, y)) return;
     if (!sweep.full && !sweep.contains(angle_of(dx, dy, rx, ry))) return;
     put(s, c, x, y, colour);
     if (thick) {

@@ -17,7 +17,10 @@ namespace {
 constexpr i64 kBufferBytes = 2000;  // the scenes' getimage buffers
 constexpr i64 kHeaderBytes = 4;
 
-bool fits(i64 w, i64 h) { return w >= 0 && h >= 0 && w * h <= kBufferBytes - kHeaderBytes; }
+bool fits(i64 w, i64 h) {
+  constexpr i64 room = kBufferBytes - kHeaderBytes;
+  return w >= 0 && h >= 0 && w <= room && h <= room && w * h <= room;
+}
 
 void write_word(std::uint8_t* p, i64 v) {
   p[0] = static_cast<std::uint8_t>(v & 0xFF);

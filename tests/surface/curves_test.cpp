@@ -1,0 +1,162 @@
+// Circles, arcs, ellipses, pie slices and filled ellipses.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "platform/surface.h"
+#include "support/pixels.h"
+
+namespace talvenik {
+namespace {
+
+using testing::count_pixels;
+using testing::pixels_match;
+
+TEST(SurfaceCurves, CircleFixtures) {
+  struct Case {
+    int radius;
+    const char* art;  // centred in the block
+  };
+  const Case cases[] = {
+      {0, R"(
+        ...
+        .f.
+        ...)"},
+      {1, R"(
+        ...
+        .f.
+        f.f
+        .f.)"},
+      {3, R"(
+        ..fff..
+        .f...f.
+        f.....f
+        f.....f
+        f.....f
+        .f...f.
+        ..fff..)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.radius);
+    Surface s;
+    s.circle(10, 10, c.radius);
+    const int half = c.radius == 0 ? 1 : c.radius;
+    EXPECT_TRUE(pixels_match(s, 10 - half, 10 - half - (c.radius == 1 ? 1 : 0), c.art));
+  }
+}
+
+TEST(SurfaceCurves, EllipseAndFilledEllipse) {
+  Surface s;
+  s.ellipse(4, 2, 0, 360, 4, 2);
+  EXPECT_TRUE(pixels_match(s, 0, 0, R"(
+    ..fffff..
+    .f.....f.
+    f.......f
+    .f.....f.
+    ..fffff..)"));
+  Surface f;
+  f.setfillstyle(1, 2);
+  f.fillellipse(4, 2, 4, 2);
+  EXPECT_TRUE(pixels_match(f, 0, 0, R"(
+    ..fffff..
+    .f22222f.
+    f2222222f
+    .f22222f.
+    ..fffff..)"));
+}
+
+TEST(SurfaceCurves, ArcRunsCounterClockwiseFromThreeOClock) {
+  Surface s;
+  s.arc(3, 3, 0, 90, 3);
+  EXPECT_TRUE(pixels_match(s, 0, 0, R"(
+    ...ff..
+    .....f.
+    ......f
+    ......f
+    .......
+    .......
+    .......)"));
+}
+
+// The same sweep written four ways must draw the same pixels.
+TEST(SurfaceCurves, AngleWrapAndNegativeStart) {
+  const auto arc = [](int st, int end) {
+    Surface s;
+    s.arc(100, 100, st, end, 40);
+    return s.pixels;
+  };
+  const auto through_zero = arc(300, 60);
+  EXPECT_EQ(through_zero, arc(-60, 60));
+  EXPECT_EQ(through_zero, arc(660, 60));
+  Surface parts;
+  parts.arc(100, 100, 300, 360, 40);
+  parts.arc(100, 100, 0, 60, 40);
+  EXPECT_EQ(through_zero, parts.pixels);
+
+  Surface whole;
+  whole.circle(100, 100, 40);
+  EXPECT_EQ(arc(0, 360), whole.pixels);
+  EXPECT_EQ(arc(90, 450), whole.pixels);
+  EXPECT_EQ(arc(-720, 0), whole.pixels);
+}
+
+TEST(SurfaceCurves, PiesliceFillsTheSectorAndOutlinesIt) {
+  Surface s;
+  s.setfillstyle(1, 2);
+  s.pieslice(3, 3, 0, 90, 3);
+  EXPECT_TRUE(pixels_match(s, 0, 0, R"(
+    ...ff..
+    ...f2f.
+    ...f22f
+    ...ffff
+    .......)"));
+}
+
+TEST(SurfaceCurves, HugeRadiiClipWithoutWalkingTheCurve) {
+  Surface s;
+  const int r = 1000000000;
+  s.circle(320, 240 + r, r);  // its top is flat across the screen at row 240
+  EXPECT_EQ(count_pixels(s), kScreenWidth);
+  for (int x = 0; x < kScreenWidth; ++x) EXPECT_EQ(s.getpixel(x, 240), 15u) << x;
+
+  Surface off;
+  off.circle(320, 240, INT_MAX);  // wholly outside
+  off.ellipse(0, 0, 0, 360, INT_MAX, 1);
+  off.arc(INT_MIN, INT_MIN, INT_MIN, INT_MAX, INT_MAX);
+  EXPECT_EQ(count_pixels(off), kScreenWidth);  // the flat ellipse is row 0
+
+  Surface filled;
+  filled.setfillstyle(1, 4);
+  filled.fillellipse(320, 240, INT_MAX, INT_MAX);  // covers the screen
+  EXPECT_EQ(count_pixels(filled, 4), kScreenWidth * kScreenHeight);
+  filled.pieslice(320, 240, 0, 90, INT_MAX);
+}
+
+TEST(SurfaceCurves, NegativeRadiiDrawNothing) {
+  Surface s;
+  s.circle(50, 50, -5);
+  s.ellipse(50, 50, 0, 360, -5, 5);
+  s.fillellipse(50, 50, 5, -5);
+  s.pieslice(50, 50, 0, 90, -5);
+  EXPECT_EQ(count_pixels(s), 0);
+}
+
+TEST(SurfaceCurves, ThickOutlineIsThreePixelsAcross) {
+  Surface s;
+  s.setlinestyle(0, 0, 3);
+  s.circle(50, 50, 10);
+  EXPECT_TRUE(pixels_match(s, 58, 50, ".fff."));
+  EXPECT_EQ(s.getpixel(50, 50), 0u);
+
+  // An outline just off the clip edge still reaches one pixel in.
+  Surface edge;
+  edge.setlinestyle(0, 0, 3);
+  edge.setviewport(100, 100, 200, 200, 1);
+  edge.circle(-11, 50, 10);
+  // Rows 47..53 of the outline lie in column -1.
+  EXPECT_EQ(count_pixels(edge), 7);
+  for (int y = 47; y <= 53; ++y) EXPECT_EQ(edge.getpixel(0, y), 15u) << y;
+}
+
+}  // namespace
+}  // namespace talvenik

@@ -1,0 +1,166 @@
+// Fill patterns, flood fill and polygon fill.
+#include <gtest/gtest.h>
+
+#include <climits>
+
+#include "platform/surface.h"
+#include "support/pixels.h"
+
+namespace talvenik {
+namespace {
+
+using testing::count_pixels;
+using testing::pixels_match;
+
+Surface boxed() {
+  Surface s;
+  s.rectangle(0, 0, 6, 4);
+  return s;
+}
+
+TEST(SurfaceFloodfill, FillsUpToTheBorder) {
+  Surface s = boxed();
+  s.putpixel(2, 2, 4);  // other colours inside are painted over
+  s.putpixel(4, 1, 2);  // and so is the fill colour itself
+  s.setfillstyle(1, 2);
+  s.floodfill(3, 2, 15);
+  EXPECT_TRUE(pixels_match(s, 0, 0, R"(
+    fffffff.
+    f22222f.
+    f22222f.
+    f22222f.
+    fffffff.
+    ........)"));
+}
+
+TEST(SurfaceFloodfill, LeaksThroughAGapAndStopsAtTheClip) {
+  Surface s = boxed();
+  s.putpixel(6, 2, 0);  // a gap in the right side
+  s.setfillstyle(1, 3);
+  s.floodfill(3, 2, 15);
+  EXPECT_EQ(count_pixels(s, 3), kScreenWidth * kScreenHeight - count_pixels(s, 15));
+
+  Surface v;
+  v.setviewport(100, 100, 149, 119, 1);
+  v.setfillstyle(1, 5);
+  v.floodfill(10, 10, 15);
+  EXPECT_EQ(count_pixels(v, 5), 50 * 20);
+  EXPECT_EQ(v.getpixel(-1, 0), 0u);
+}
+
+TEST(SurfaceFloodfill, RefusesSeedsOnTheBorderOrOutside) {
+  Surface s = boxed();
+  s.setfillstyle(1, 2);
+  s.floodfill(0, 0, 15);
+  s.floodfill(-1, 2, 15);
+  s.floodfill(3, INT_MAX, 15);
+  EXPECT_EQ(count_pixels(s, 2), 0);
+}
+
+// The border colour in the pattern must neither stop nor restart the fill.
+TEST(SurfaceFloodfill, PatternHoldingTheBorderColourTerminates) {
+  Surface solid = boxed();
+  solid.setfillstyle(1, 15);
+  solid.floodfill(3, 2, 15);
+  EXPECT_EQ(count_pixels(solid, 15), 7 * 5);
+
+  Surface hatch = boxed();
+  hatch.setfillstyle(7, 15);
+  hatch.floodfill(3, 2, 15);
+  hatch.floodfill(3, 2, 15);  // again: now the hatch lines split the inside
+  EXPECT_TRUE(pixels_match(hatch, 0, 0, R"(
+    fffffff
+    f...f.f
+    f...f.f
+    f...f.f
+    fffffff)"));
+}
+
+// A serpentine corridor that needs many seeds: everything reachable is filled.
+TEST(SurfaceFloodfill, FollowsAWindingRegion) {
+  Surface s;
+  for (int x = 1; x < kScreenWidth; x += 2) {
+    if ((x / 2) % 2 == 0)
+      s.line(x, 0, x, kScreenHeight - 2);
+    else
+      s.line(x, 1, x, kScreenHeight - 1);
+  }
+  s.setfillstyle(1, 6);
+  s.floodfill(0, 0, 15);
+  EXPECT_EQ(count_pixels(s, 6), kScreenWidth * kScreenHeight - count_pixels(s, 15));
+}
+
+TEST(SurfaceFills, PatternsAreAnchoredToTheScreen) {
+  Surface t;
+  t.setfillstyle(2, 4);  // lines: two rows on, two off
+  t.rectangle(0, 0, 9, 7);
+  t.floodfill(4, 3, 15);
+  EXPECT_TRUE(pixels_match(t, 0, 0, R"(
+    ffffffffff
+    f44444444f
+    f........f
+    f........f
+    f44444444f
+    f44444444f
+    f........f
+    ffffffffff)"));
+
+  Surface e;
+  e.setfillstyle(0, 9);  // empty: the background colour, erasing
+  e.setcolor(1);
+  e.rectangle(0, 0, 3, 3);
+  e.putpixel(1, 1, 7);
+  e.floodfill(1, 2, 1);
+  EXPECT_EQ(e.getpixel(1, 1), 0u);
+}
+
+TEST(SurfaceFillpoly, FillsThenOutlines) {
+  Surface s;
+  s.setfillstyle(1, 2);
+  const int triangle[] = {0, 0, 6, 0, 0, 6};
+  s.fillpoly(3, triangle);
+  EXPECT_TRUE(pixels_match(s, 0, 0, R"(
+    fffffff
+    f2222f.
+    f222f..
+    f22f...
+    f2f....
+    ff.....
+    f......)"));
+}
+
+TEST(SurfaceFillpoly, ConcaveShapesFillEachSpan) {
+  Surface s;
+  s.setfillstyle(1, 2);
+  s.setcolor(1);
+  const int u[] = {0, 0, 2, 0, 2, 3, 5, 3, 5, 0, 7, 0, 7, 5, 0, 5};
+  s.fillpoly(8, u);
+  EXPECT_TRUE(pixels_match(s, 0, 0, R"(
+    111..111
+    121..121
+    121..121
+    12111121
+    12222221
+    11111111)"));
+}
+
+TEST(SurfaceFillpoly, FarCoordinatesAndDegenerateInput) {
+  Surface s;
+  s.setfillstyle(1, 3);
+  s.setcolor(3);
+  const int huge[] = {INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MIN / 2, 0, INT_MAX / 2};
+  s.fillpoly(3, huge);
+  EXPECT_EQ(count_pixels(s, 3), kScreenWidth * kScreenHeight);
+
+  Surface d;
+  const int two[] = {0, 0, 5, 0};
+  d.fillpoly(2, two);  // a line, both ways
+  EXPECT_EQ(count_pixels(d), 6);
+  d.fillpoly(0, two);
+  d.fillpoly(-3, two);
+  d.fillpoly(3, nullptr);
+  EXPECT_EQ(count_pixels(d), 6);
+}
+
+}  // namespace
+}  // namespace talvenik

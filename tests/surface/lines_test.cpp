@@ -1,0 +1,161 @@
+// Lines: their pixels, styles, thickness, exact clipping and the shapes
+// made of lines.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+
+#include "platform/surface.h"
+#include "support/pixels.h"
+
+namespace talvenik {
+namespace {
+
+using testing::count_pixels;
+using testing::pixels_match;
+
+struct LineCase {
+  const char* name;
+  int style;
+  unsigned pattern;
+  int thickness;
+  int x1, y1, x2, y2;
+  const char* art;  // the block from (0, 0)
+};
+
+TEST(SurfaceLines, Fixtures) {
+  const LineCase cases[] = {
+      {"shallow, halves round away from the start", 0, 0, 1, 1, 1, 7, 3, R"(
+        .........
+        .ff......
+        ...fff...
+        ......ff.
+        .........)"},
+      {"steep, drawn upwards", 0, 0, 1, 2, 4, 1, 1, R"(
+        ....
+        .f..
+        .f..
+        ..f.
+        ..f.)"},
+      {"single point", 0, 0, 1, 2, 2, 2, 2, R"(
+        ....
+        ....
+        ..f.
+        ....)"},
+      {"dotted", 1, 0, 1, 0, 1, 9, 1, R"(
+        ..........
+        ff..ff..ff
+        ..........)"},
+      {"user pattern starts at bit 15", 4, 0x5A00, 1, 0, 0, 9, 0, R"(
+        .f.ff.f...)"},
+      {"thick horizontal is three rows", 0, 0, 3, 1, 2, 5, 2, R"(
+        .......
+        .fffff.
+        .fffff.
+        .fffff.
+        .......)"},
+      {"thick steep is three columns", 0, 0, 3, 2, 1, 2, 3, R"(
+        .....
+        .fff.
+        .fff.
+        .fff.
+        .....)"},
+      {"thick dashed keeps the pattern", 3, 0, 3, 0, 1, 11, 1, R"(
+        fffff...ffff
+        fffff...ffff
+        fffff...ffff)"},
+  };
+  for (const LineCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Surface s;
+    s.setlinestyle(c.style, c.pattern, c.thickness);
+    s.line(c.x1, c.y1, c.x2, c.y2);
+    EXPECT_TRUE(pixels_match(s, 0, 0, c.art));
+  }
+}
+
+TEST(SurfaceLines, ThicknessTwoDrawsOnePixelWide) {
+  Surface s;
+  s.setlinestyle(0, 0, 2);
+  s.line(0, 5, 99, 5);
+  EXPECT_EQ(count_pixels(s), 100);
+}
+
+// A line that runs off the screen must show exactly the pixels it would have
+// on a larger screen: draw the same lines inside a viewport and outside it.
+TEST(SurfaceLines, ClippingIsExact) {
+  std::mt19937 rng(7);
+  std::uniform_int_distribution<int> x(-300, 940), y(-300, 780);
+  for (int n = 0; n < 300; ++n) {
+    const int x1 = x(rng), y1 = y(rng), x2 = x(rng), y2 = y(rng);
+    Surface whole, window;
+    whole.setviewport(0, 0, 639, 479, 0);
+    whole.line(x1, y1, x2, y2);
+    window.setviewport(200, 150, 400, 300, 1);
+    window.line(x1 - 200, y1 - 150, x2 - 200, y2 - 150);
+    for (int py = 0; py < kScreenHeight; ++py)
+      for (int px = 0; px < kScreenWidth; ++px) {
+        const bool inside = px >= 200 && px <= 400 && py >= 150 && py <= 300;
+        const int expected = inside ? whole.pixels[py * kScreenWidth + px] : 0;
+        ASSERT_EQ(window.pixels[py * kScreenWidth + px], expected)
+            << "line " << x1 << "," << y1 << " " << x2 << "," << y2 << " at " << px << "," << py;
+      }
+  }
+}
+
+TEST(SurfaceLines, FarCoordinatesAreExact) {
+  Surface s;
+  s.line(-2000000000, -2000000000, 2000000000, 2000000000);  // the diagonal through (0, 0)
+  EXPECT_EQ(count_pixels(s), kScreenHeight);
+  for (int i = 0; i < kScreenHeight; ++i) EXPECT_EQ(s.getpixel(i, i), 15u) << i;
+
+  Surface row;
+  row.line(INT_MIN, 7, INT_MAX, 7);
+  EXPECT_EQ(count_pixels(row), kScreenWidth);
+
+  // Slope 1/2 through (0, 0): the step pattern must be the same as for a short line.
+  Surface far, near;
+  far.line(-2000000000, -1000000000, 2000000000, 1000000000);
+  near.line(-640, -320, 640, 320);
+  EXPECT_EQ(far.pixels, near.pixels);
+}
+
+TEST(SurfaceLines, LinerelDrawsAndMoves) {
+  Surface s;
+  s.moveto(2, 1);
+  s.linerel(3, 0);
+  s.linerel(0, 2);
+  EXPECT_EQ(s.cp_x, 5);
+  EXPECT_EQ(s.cp_y, 3);
+  EXPECT_TRUE(pixels_match(s, 0, 0, R"(
+    .......
+    ..ffff.
+    .....f.
+    .....f.
+    .......)"));
+  s.moveto(10, 10);
+  s.line(0, 0, 3, 3);  // line leaves the position alone
+  EXPECT_EQ(s.cp_x, 10);
+}
+
+TEST(SurfaceLines, RectangleAndDrawpoly) {
+  Surface s;
+  s.setcolor(2);
+  s.rectangle(1, 1, 4, 3);
+  const int points[] = {7, 1, 9, 1, 9, 3};  // not closed
+  s.setcolor(4);
+  s.drawpoly(3, points);
+  EXPECT_TRUE(pixels_match(s, 0, 0, R"(
+    ...........
+    .2222..444.
+    .2..2....4.
+    .2222....4.
+    ...........)"));
+  s.drawpoly(0, points);
+  s.drawpoly(1, points);
+  s.drawpoly(5, nullptr);
+  EXPECT_EQ(count_pixels(s, 4), 5);
+}
+
+}  // namespace
+}  // namespace talvenik
