@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/classic.h"
 #include "platform/machine.h"
@@ -41,21 +42,26 @@ void seed_generator(const ProgramOptions& o) {
     randomize();
 }
 
-// --screenshot: taken once, at the first of the show's end or the program's end.
+// --screenshot: written once, at the show's end (the picture its last frame
+// left, which the loop's final clear wiped from the screen) or else when the
+// program ends (the screen as it is).
 class Screenshot {
  public:
   explicit Screenshot(std::string path) : path_(std::move(path)) {}
+  bool wanted() const { return !path_.empty(); }
+  void arm() { armed_ = true; }  // graphics are open: there is a picture
+  void keep() { kept_ = machine().surface; }
   void take() {
-    if (path_.empty() || !armed_) return;
+    if (!wanted() || !armed_) return;
     armed_ = false;
-    if (!write_png(machine().surface, path_.c_str()))
+    if (!write_png(kept_ ? *kept_ : machine().surface, path_.c_str()))
       std::fprintf(stderr, "talvenik: could not write the screenshot '%s'\n", path_.c_str());
   }
-  void arm() { armed_ = true; }  // graphics are open: there is a picture
 
  private:
   std::string path_;
   bool armed_ = false;
+  std::optional<Surface> kept_;
 };
 
 void goodbye() {
@@ -86,7 +92,9 @@ void run_show(const ProgramOptions& o, Screenshot& screenshot) {
     display_menu();
   delay(1000);
   seed_generator(o);
-  show_loop(f, o.show);
+  ShowOptions show = o.show;
+  if (screenshot.wanted()) show.before_clear = [&screenshot] { screenshot.keep(); };
+  show_loop(f, show);
   screenshot.take();
   goodbye();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -29,6 +30,9 @@ struct ShowOptions {
   // Pinned entries per stage (A, B, C): frame n runs item (n - 1) mod size
   // in place of the random pick, which is still drawn.
   std::vector<int> pins[3];
+  // Called just before each clear of the screen at the top of a pass: the
+  // picture the previous frame left (or the Run screen, the first time).
+  std::function<void()> before_clear;
 };
 
 // The frame loop, until a key is waiting at its test (the key stays unread).

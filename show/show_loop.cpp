@@ -44,6 +44,7 @@ void show_loop(FrameState& f, const ShowOptions& options) {
   using show::i;
   using show::sd;
   for (std::int64_t frame = 1;; ++frame) {
+    if (options.before_clear) options.before_clear();
     cleardevice();
     if (key_waiting(frame - 1, options)) return;
     machine().trace.comment("frame " + std::to_string(frame));
