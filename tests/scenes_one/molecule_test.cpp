@@ -71,6 +71,24 @@ TEST_F(MoleculeTest, AStepErasesTheOldBallInsideADarkGreyRingAndDrawsTheNew) {
   EXPECT_EQ(lines, expected);
 }
 
+TEST_F(MoleculeTest, ErasingABallAlsoBlacksOutTheOverlapOfAnother) {
+  // The erase fill stops only at its dark grey ring, not at the other ball.
+  one.RAD = 12;
+  molecule under(100, 100, 0, hSTOP, vSTOP, RED);
+  molecule over(110, 100, 0, hSTOP, vSTOP, GREEN);
+  under.calculate();
+  over.calculate();
+  under.draw();
+  over.draw();
+  const auto pixel = [&](int x, int y) { return tm->surface.getpixel(x, y); };
+  ASSERT_EQ(pixel(105, 100), unsigned(GREEN));
+  ASSERT_EQ(pixel(92, 100), unsigned(RED));
+  under.erase();
+  EXPECT_EQ(pixel(92, 100), 0u);
+  EXPECT_EQ(pixel(105, 100), 0u);
+  EXPECT_EQ(pixel(118, 100), unsigned(GREEN));
+}
+
 TEST_F(MoleculeTest, MoleDrawRunsLongerWithSmallerBalls) {
   // cy = random(12) sets the radius cy + 5 and the steps 200 - 10 cy.
   for (const int cy : {0, 4, 11}) {

@@ -57,6 +57,8 @@ struct SwarmShape {
   std::string round_pause;
 };
 
+void PrintTo(const SwarmShape& s, std::ostream* os) { *os << s.name; }
+
 class SwarmShapes : public LibOneTest, public ::testing::WithParamInterface<SwarmShape> {};
 
 TEST_P(SwarmShapes, RingsConvergeThenTheCentreIsFilledThenParticlesBlink) {
@@ -96,6 +98,24 @@ TEST_P(SwarmShapes, RingsConvergeThenTheCentreIsFilledThenParticlesBlink) {
   EXPECT_EQ(count_prefix(lines, "delay 10"), s.ring_steps + (s.round_pause == "delay 10" ? 100 : 0));
   EXPECT_EQ(one.k, 100);
   EXPECT_EQ(one.c, c);
+}
+
+TEST_P(SwarmShapes, OnlyTheBandBetweenTwoCentreRingsIsFilled) {
+  // The rings are closed, so the band's fill stays inside the outer one.
+  const SwarmShape& s = GetParam();
+  const unsigned seed = 5;
+  const unsigned band = unsigned(Draws(seed)(15) + 2);
+  run(seed, s.routine);
+  const long outer = s.centre_radii[1];  // the band's outer ring: 120 or 60
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 480; y++)
+    for (int x = 0; x < 640; x++) {
+      if (tm->surface.getpixel(x, y) != band) continue;
+      const long d2 = (x - 300L) * (x - 300) + (y - 250L) * (y - 250);
+      (d2 <= outer * outer ? inside : outside)++;
+    }
+  EXPECT_GT(inside, 1000);
+  EXPECT_EQ(outside, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
