@@ -6,26 +6,33 @@ namespace talvenik {
 
 namespace {
 
-struct CaptionBox {
+// A box with a dark grey shadow: the shadow inside a light grey ring, then
+// the box inside its rim; the large triplex style is set between the two.
+struct Panel {
   int shadow[4], shadow_seed[2];
-  int box[4], box_seed[2];
-  int fill;
-  int text_colour;  // the yellow rim colour, or a colour set just before the text
+  int rim, box[4], fill, box_seed[2];
+};
+
+void draw_panel(const Panel& p) {
+  setcolor(7);
+  rectangle(p.shadow[0], p.shadow[1], p.shadow[2], p.shadow[3]);
+  setfillstyle(1, 8);
+  floodfill(p.shadow_seed[0], p.shadow_seed[1], 7);
+  setcolor(p.rim);
+  rectangle(p.box[0], p.box[1], p.box[2], p.box[3]);
+  settextstyle(1, 0, 3);
+  setfillstyle(1, p.fill);
+  floodfill(p.box_seed[0], p.box_seed[1], p.rim);
+}
+
+struct CaptionBox {
+  Panel panel;      // with the yellow rim (14)
+  int text_colour;  // 14 writes in the rim colour; another is set just before the text
   int text[2];
 };
 
-// Shadow in dark grey inside a light grey ring, then the box inside a
-// yellow rim, then the caption in large triplex letters.
 void draw_caption(const CaptionBox& b, const char* caption) {
-  setcolor(7);
-  rectangle(b.shadow[0], b.shadow[1], b.shadow[2], b.shadow[3]);
-  setfillstyle(1, 8);
-  floodfill(b.shadow_seed[0], b.shadow_seed[1], 7);
-  setcolor(14);
-  rectangle(b.box[0], b.box[1], b.box[2], b.box[3]);
-  settextstyle(1, 0, 3);
-  setfillstyle(1, b.fill);
-  floodfill(b.box_seed[0], b.box_seed[1], 14);
+  draw_panel(b.panel);
   if (b.text_colour != 14) setcolor(b.text_colour);
   moveto(b.text[0], b.text[1]);
   outtext(caption);
@@ -33,9 +40,9 @@ void draw_caption(const CaptionBox& b, const char* caption) {
 
 // The box of the red and brown captions, at the random offset (cx, cy).
 CaptionBox wandering_box(int cx, int cy, int fill) {
-  return {{cx + 20, cy + 50, cx + 380, cy + 90}, {cx + 22, cy + 52},
-          {cx + 12, cy + 45, cx + 375, cy + 85}, {cx + 14, cy + 47},
-          fill, 14, {cx + 20, cy + 50}};
+  return {{{cx + 20, cy + 50, cx + 380, cy + 90}, {cx + 22, cy + 52},
+           14, {cx + 12, cy + 45, cx + 375, cy + 85}, fill, {cx + 14, cy + 47}},
+          14, {cx + 20, cy + 50}};
 }
 
 constexpr const char* red_captions[10] = {
@@ -82,7 +89,7 @@ void SceneOne::red_message() {
 void SceneOne::blue_message() {
   setcolor(14);
   k = random(10);
-  draw_caption({{215, 62, 595, 100}, {225, 77}, {210, 57, 590, 95}, {245, 65}, 1, 14, {220, 60}},
+  draw_caption({{{215, 62, 595, 100}, {225, 77}, 14, {210, 57, 590, 95}, 1, {245, 65}}, 14, {220, 60}},
                blue_captions[k]);
 }
 
@@ -97,20 +104,12 @@ void SceneOne::brown_message() {
 void SceneOne::magenta_message() {
   setcolor(14);
   k = random(10);
-  draw_caption({{180, 62, 590, 100}, {190, 77}, {175, 57, 585, 95}, {210, 65}, 5, 15, {185, 60}},
+  draw_caption({{{180, 62, 590, 100}, {190, 77}, 14, {175, 57, 585, 95}, 5, {210, 65}}, 15, {185, 60}},
                magenta_captions[k]);
 }
 
 void SceneOne::diagnostic_message() {
-  setcolor(7);
-  rectangle(95, 87, 505, 267);
-  setfillstyle(1, 8);
-  floodfill(190, 97, 7);
-  setcolor(5);
-  rectangle(85, 77, 495, 257);
-  settextstyle(1, 0, 3);
-  setfillstyle(1, 11);
-  floodfill(190, 90, 5);
+  draw_panel({{95, 87, 505, 267}, {190, 97}, 5, {85, 77, 495, 257}, 11, {190, 90}});
 
   // A black title over a dark grey shadow.
   setcolor(8);
