@@ -148,6 +148,11 @@ class TerminalDisplay final : public Display {
     send(kEnterScreen);
     info_ = chafa_term_db_detect(chafa_term_db_get_default(), environ);
     pixels_ = choose_pixels(options.terminal_pixels);
+    // The terminal's name may not promise the graphics it answered it has;
+    // chafa's fallback entry has the sequences for every mode.
+    ChafaTermInfo* fallback = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
+    chafa_term_info_supplement(info_, fallback);
+    chafa_term_info_unref(fallback);
     colours_ = colour_mode(info_);
     symbols_ = chafa_symbol_map_new();
     chafa_symbol_map_add_by_tags(symbols_, static_cast<ChafaSymbolTags>(

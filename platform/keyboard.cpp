@@ -6,6 +6,7 @@
 namespace talvenik {
 
 void KeyQueue::push(Key k) {
+  if (!k.extended && (k.code & 0xFF) == 0) return;  // a plain 0 would read as an extended key
   const std::size_t need = k.extended ? 2 : 1;
   if (bytes_.size() + need > kCapacity) return;
   if (k.extended) bytes_.push_back(0);

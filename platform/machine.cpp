@@ -55,7 +55,7 @@ void Machine::open_graphics() {
   surface.reset();
   picture_changed = true;
   deadline_.reset();
-  last_present_ = {};
+  last_present_.reset();
 }
 
 void Machine::close_graphics() {
@@ -93,10 +93,12 @@ bool Machine::present_pending() const { return display && (picture_changed || di
 
 int Machine::present_if_due() {
   if (!present_pending()) return 0;
-  const auto since =
-      std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - last_present_).count();
-  const int interval = display->present_interval_ms();
-  if (since < interval) return static_cast<int>(interval - since);
+  if (last_present_) {
+    const auto since =
+        std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - *last_present_).count();
+    const int interval = display->present_interval_ms();
+    if (since < interval) return static_cast<int>(interval - since);
+  }
   display->present(surface);
   picture_changed = false;
   last_present_ = Steady::now();

@@ -109,7 +109,7 @@ class Machine {
 
   std::size_t next_key_ = 0;           // the first scripted key not yet delivered
   std::optional<std::int64_t> deadline_;
-  Steady::time_point last_present_{};
+  std::optional<Steady::time_point> last_present_;  // none yet: the first is due at once
   bool signals_installed_ = false;
 };
 

@@ -1,0 +1,259 @@
+// The displays apart from a real screen: where the picture goes in a window,
+// which display opens, and the terminal display on a pseudo-terminal (its
+// settings restored exactly, its keys, its pixel mode, a hang-up).
+#include <fcntl.h>
+#include <poll.h>
+#include <gtest/gtest.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/surface.h"
+
+namespace talvenik {
+namespace {
+
+TEST(FitPicture, WholeScalesWhenItFitsElseShrinksKeepingTheShape) {
+  struct Case {
+    int width, height;
+    PictureRect want;
+  };
+  const Case cases[] = {
+      {640, 480, {0, 0, 640, 480}},
+      {1280, 960, {0, 0, 1280, 960}},
+      {1300, 1000, {10, 20, 1280, 960}},
+      {1920, 1080, {320, 60, 1280, 960}},   // wide screen: bars left and right
+      {1279, 1200, {319, 360, 640, 480}},   // just short of scale 2
+      {320, 240, {0, 0, 320, 240}},         // smaller than the picture
+      {640, 240, {160, 0, 320, 240}},
+      {100, 480, {0, 202, 100, 75}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(fit_picture(c.width, c.height), c.want) << c.width << "x" << c.height;
+}
+
+// Sets environment variables for one test and puts them back.
+class ScopedEnv {
+ public:
+  void set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    value ? ::setenv(name, value, 1) : ::unsetenv(name);
+  }
+  ~ScopedEnv() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it)
+      it->second ? ::setenv(it->first.c_str(), it->second->c_str(), 1) : ::unsetenv(it->first.c_str());
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(OpenDisplay, WithoutAScreenFailsWithAReason) {
+  if (::isatty(STDOUT_FILENO)) GTEST_SKIP() << "standard output is a terminal: auto would take it";
+  ScopedEnv env;
+  env.set("DISPLAY", nullptr);
+  env.set("WAYLAND_DISPLAY", nullptr);
+  for (DisplayKind kind : {DisplayKind::Auto, DisplayKind::Terminal}) {
+    std::string error;
+    DisplayOptions options;
+    options.kind = kind;
+    EXPECT_EQ(open_display(options, &error), nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+  }
+}
+
+TEST(OpenDisplay, AFailureLeavesTheClassicErrorForInitgraph) {
+  if (::isatty(STDOUT_FILENO)) GTEST_SKIP() << "standard output is a terminal";
+  MachineConfig config;
+  config.display.kind = DisplayKind::Terminal;
+  Machine m(config);
+  ::testing::internal::CaptureStderr();
+  m.open_graphics();
+  const std::string message = ::testing::internal::GetCapturedStderr();
+  EXPECT_FALSE(m.graphics_open);
+  EXPECT_EQ(m.graph_result, -2);  // grNotDetected
+  EXPECT_NE(message.find("terminal"), std::string::npos) << message;
+}
+
+// A pseudo-terminal of 80 x 24 whose far side a thread reads (and answers
+// the device-attributes query with `answer`).
+class Pty {
+ public:
+  explicit Pty(std::string answer = "") : answer_(std::move(answer)) {
+    master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
+    slave_ = ::open(::ptsname(master_), O_RDWR | O_NOCTTY);
+    winsize ws{};
+    ws.ws_col = 80;
+    ws.ws_row = 24;
+    ::ioctl(master_, TIOCSWINSZ, &ws);
+    reader_ = std::thread([this] { read_loop(); });
+  }
+  ~Pty() {
+    stop_ = true;
+    if (reader_.joinable()) reader_.join();
+    if (slave_ >= 0) ::close(slave_);
+    if (master_ >= 0) ::close(master_);
+  }
+  bool ok() const { return slave_ >= 0; }
+  int slave() const { return slave_; }
+  void type(std::string_view s) { [[maybe_unused]] auto n = ::write(master_, s.data(), s.size()); }
+  std::string output() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return output_;
+  }
+  // Waits (up to 2 s) until the output holds s.
+  bool wait_for(std::string_view s) {
+    for (int i = 0; i < 200; ++i) {
+      if (output().find(s) != std::string::npos) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  void hang_up() {
+    stop_ = true;
+    reader_.join();
+    ::close(master_);
+    master_ = -1;
+  }
+
+ private:
+  void read_loop() {
+    char buf[4096];
+    while (!stop_) {
+      pollfd p{master_, POLLIN, 0};
+      if (::poll(&p, 1, 10) <= 0) continue;
+      const ssize_t n = ::read(master_, buf, sizeof buf);
+      if (n <= 0) continue;
+      std::lock_guard<std::mutex> lock(mutex_);
+      output_.append(buf, static_cast<std::size_t>(n));
+      if (!answered_ && output_.find("\x1b[c") != std::string::npos) {
+        answered_ = true;
+        type(answer_);
+      }
+    }
+  }
+
+  int master_ = -1, slave_ = -1;
+  std::string answer_;
+  bool answered_ = false;
+  std::atomic<bool> stop_{false};
+  std::thread reader_;
+  std::mutex mutex_;
+  std::string output_;
+};
+
+bool same_settings(const termios& a, const termios& b) {
+  return a.c_iflag == b.c_iflag && a.c_oflag == b.c_oflag && a.c_cflag == b.c_cflag && a.c_lflag == b.c_lflag &&
+         std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
+}
+
+DisplayOptions terminal_options(TerminalPixels pixels) {
+  DisplayOptions o;
+  o.kind = DisplayKind::Terminal;
+  o.terminal_pixels = pixels;
+  return o;
+}
+
+TEST(TerminalDisplay, PutsTheTerminalBackExactly) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok());
+  termios before{};
+  ASSERT_EQ(::tcgetattr(pty.slave(), &before), 0);
+  {
+    std::string error;
+    auto d = open_terminal_display(terminal_options(TerminalPixels::Symbols), pty.slave(), pty.slave(), &error);
+    ASSERT_NE(d, nullptr) << error;
+    termios raw{};
+    ::tcgetattr(pty.slave(), &raw);
+    EXPECT_FALSE(raw.c_lflag & (ECHO | ICANON)) << "no echo, no line editing while open";
+    EXPECT_TRUE(raw.c_lflag & ISIG) << "Ctrl+C still interrupts";
+    Surface s;
+    d->present(s);
+  }
+  termios after{};
+  ASSERT_EQ(::tcgetattr(pty.slave(), &after), 0);
+  EXPECT_TRUE(same_settings(before, after));
+  ASSERT_TRUE(pty.wait_for("\x1b[?1049l"));
+  const std::string out = pty.output();
+  EXPECT_LT(out.find("\x1b[?1049h"), out.find("\x1b[H")) << "alternate screen first, then frames from the top";
+  EXPECT_NE(out.find("\x1b[?25l"), std::string::npos) << "cursor hidden";
+  EXPECT_GT(out.rfind("\x1b[?25h"), out.rfind("\x1b[H")) << "cursor shown again at the end";
+}
+
+TEST(TerminalDisplay, DecodesTypedKeysIntoTheQueue) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok());
+  std::string error;
+  auto d = open_terminal_display(terminal_options(TerminalPixels::Symbols), pty.slave(), pty.slave(), &error);
+  ASSERT_NE(d, nullptr) << error;
+  pty.type("\x1b[Bq\r\x1b");
+  KeyQueue keys;
+  for (int i = 0; i < 20 && keys.size() < 5; ++i) d->pump(keys, 50);
+  std::vector<int> got;
+  while (!keys.empty()) got.push_back(keys.pop());
+  EXPECT_EQ(got, (std::vector<int>{0, 80, 'q', 13, 27}));
+}
+
+TEST(TerminalDisplay, AHangUpEndsTheProgramCleanly) {
+  Pty pty;
+  ASSERT_TRUE(pty.ok());
+  std::string error;
+  auto d = open_terminal_display(terminal_options(TerminalPixels::Symbols), pty.slave(), pty.slave(), &error);
+  ASSERT_NE(d, nullptr) << error;
+  pty.hang_up();
+  KeyQueue keys;
+  try {
+    for (int i = 0; i < 10; ++i) d->pump(keys, 50);
+    Surface s;
+    d->present(s);
+    FAIL() << "a terminal that went away did not end the program";
+  } catch (const ProgramExit& e) {
+    EXPECT_EQ(e.status, 0);
+  }
+}
+
+TEST(TerminalDisplay, DrawsWithWhatTheTerminalSaysItHas) {
+  ScopedEnv env;
+  env.set("TMUX", nullptr);
+  env.set("TERM", "xterm-256color");
+  struct Case {
+    const char* answer;
+    const char* frame_has;
+    const char* frame_lacks;
+  };
+  const Case cases[] = {
+      {"\x1b[?62;4;22c", "\x1bP", "\x1b_G"},                     // sixel
+      {"\x1b_Gi=31;OK\x1b\\\x1b[?62;22c", "\x1b_G", "\x1bP"},    // kitty
+      {"\x1b[?62;22c", "\xe2\x96", "\x1bP"},                    // symbols (block elements)
+  };
+  for (const Case& c : cases) {
+    Pty pty(c.answer);
+    ASSERT_TRUE(pty.ok());
+    std::string error;
+    auto d = open_terminal_display(terminal_options(TerminalPixels::Auto), pty.slave(), pty.slave(), &error);
+    ASSERT_NE(d, nullptr) << error;
+    Surface s;
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) s.pixels[i] = static_cast<std::uint8_t>(i % 7);
+    const std::size_t start = pty.output().size();
+    d->present(s);
+    d.reset();
+    ASSERT_TRUE(pty.wait_for("\x1b[?1049l"));
+    const std::string frame = pty.output().substr(start);
+    EXPECT_NE(frame.find(c.frame_has), std::string::npos) << c.answer + 1;
+    EXPECT_EQ(frame.find(c.frame_lacks), std::string::npos) << c.answer + 1;
+  }
+}
+
+}  // namespace
+}  // namespace talvenik
