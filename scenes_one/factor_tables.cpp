@@ -31,6 +31,24 @@ void print_cell(char* string, int t, int column, int row, int value, int radix) 
   outtext(string);
 }
 
+// The three tables in colours c + 1, c + 2, c + 3, column by column: each
+// cell drawn from random(range), stored and printed in the radix. The loop
+// counters and the value are the caller's variables and keep their last.
+template <typename Counter, typename Value>
+void fill_tables(Table (&tables)[3], int c, int range, int radix, char* string, Counter& k, Int& j, Value& value) {
+  setcolor(c + 1);
+  setusercharsize(1, 3, 1, 3);
+  for (int t = 0; t < 3; t++) {
+    if (t > 0) setcolor(c + 1 + t);
+    for (k = 0; k <= 2; k++)
+      for (j = 0; j <= 13; j++) {
+        value = random(range);
+        tables[t][k][j] = value;
+        print_cell(string, t, k, j, value, radix);
+      }
+  }
+}
+
 // The box around one cell in each of the three tables.
 void cell_boxes(int column, int row, int height) {
   for (int t = 0; t < 3; t++)
@@ -41,26 +59,12 @@ void cell_boxes(int column, int row, int height) {
 
 void SceneOne::three_factors() {
   // Its own c, k and cx hide the module's; of the module it uses j and string.
-  int c, k, cx;
+  int c, k, cx, value;
   Table tables[3];  // the alpha, beta and delta numbers
 
   c = random(5);
   table_titles(c, "\xE0 Factors", "\xE1 Factors", "\xEB Factors");
-  setcolor(c + 1);
-  setusercharsize(1, 3, 1, 3);
-  const auto fill = [&](int t) {
-    for (k = 0; k <= 2; k++)
-      for (j = 0; j <= 13; j++) {
-        const int value = random(1000);
-        tables[t][k][j] = value;
-        print_cell(string, t, k, j, value, 10);
-      }
-  };
-  fill(0);
-  setcolor(c + 2);
-  fill(1);
-  setcolor(c + 3);
-  fill(2);
+  fill_tables(tables, c, 1000, 10, string, k, j, value);
 
   // Random cells of the first ten rows flash in new colours with the numbers they show.
   for (j = 0; j <= 9; j++) {
@@ -98,21 +102,7 @@ void SceneOne::xyz_factors() {
 
   c = random(5);
   table_titles(c, "X Factors", "Y Factors", "Z Factors");
-  setcolor(c + 1);
-  setusercharsize(1, 3, 1, 3);
-  const auto fill = [&](int t) {
-    for (k = 0; k <= 2; k++)
-      for (j = 0; j <= 13; j++) {
-        cz = random(100);
-        tables[t][k][j] = cz;
-        print_cell(string, t, k, j, cz, 5);
-      }
-  };
-  fill(0);
-  setcolor(c + 2);
-  fill(1);
-  setcolor(c + 3);
-  fill(2);
+  fill_tables(tables, c, 100, 5, string, k, j, cz);  // in base 5
   delay(100);
 
   // Two random cells reprinted, white then yellow (rows 0..12, columns 0..2).
