@@ -10,9 +10,6 @@ namespace talvenik::testing {
 namespace {
 
 using Charts = LibOneTest;
-using Args = std::vector<long>;
-
-std::string num(long v) { return std::to_string(v); }
 
 TEST_F(Charts, AbsCirclesFramesTheFieldAndFloodsItsGapsInThreePasses) {
   const unsigned seed = 51;

@@ -11,7 +11,6 @@ namespace {
 
 using FactorTables = LibOneTest;
 
-std::string num(long v) { return std::to_string(v); }
 std::string setcolor_line(int c) { return "setcolor " + num(c); }
 
 // Each outtext with the (x, y) of the moveto before it.

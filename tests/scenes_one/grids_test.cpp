@@ -9,9 +9,6 @@ namespace talvenik::testing {
 namespace {
 
 using Grids = LibOneTest;
-using Args = std::vector<long>;
-
-std::string num(long v) { return std::to_string(v); }
 
 TEST_F(Grids, SquarePatternDrawsTheGridThenFillsSolidAndPatternedSquares) {
   const unsigned seed = 61;

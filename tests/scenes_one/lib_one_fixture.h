@@ -38,19 +38,24 @@ unsigned seed_where(Pred pred) {
   }
 }
 
+using Args = std::vector<long>;
+
+// A number as the trace writes it.
+inline std::string num(long v) { return std::to_string(v); }
+
 // The integer fields of a trace line after its name: "line 1 2 3 4" -> {1, 2, 3, 4}.
-inline std::vector<long> args(const std::string& line) {
+inline Args args(const std::string& line) {
   std::istringstream in(line);
   std::string name;
   in >> name;
-  std::vector<long> out;
+  Args out;
   for (long v; in >> v;) out.push_back(v);
   return out;
 }
 
 // The arguments of every line that begins with prefix.
-inline std::vector<std::vector<long>> args_of(const Lines& lines, std::string_view prefix) {
-  std::vector<std::vector<long>> out;
+inline std::vector<Args> args_of(const Lines& lines, std::string_view prefix) {
+  std::vector<Args> out;
   for (const auto& l : matching(lines, prefix)) out.push_back(args(l));
   return out;
 }

@@ -10,7 +10,6 @@ namespace {
 
 using Numbers = LibOneTest;
 
-std::string num(long v) { return std::to_string(v); }
 std::string quoted(const std::string& s) { return "outtext \"" + s + "\""; }
 
 TEST_F(Numbers, NumberMatrixPrintsColumnByColumnInSmallTriplexAndWaitsForTheCaption) {

@@ -10,9 +10,6 @@ namespace talvenik::testing {
 namespace {
 
 using Sweeps = LibOneTest;
-using Args = std::vector<long>;
-
-std::string num(long v) { return std::to_string(v); }
 
 struct SpinDraws {
   int c, cx, cy, cw, cz, cv;
