@@ -98,6 +98,17 @@ TEST_F(DatePanel, DrawsThePanelThenReadsTheDateBeforeTheTime) {
   EXPECT_EQ(one.cx, 365 * 4 + 1 - 74);
 }
 
+TEST_F(DatePanel, BothFillsStartFromOneSeedAndLeaveTheShadowBelowAndRight) {
+  tm->surface.reset();
+  panel_at(1996, 3, 15);
+  const Surface& s = tm->surface;
+  EXPECT_EQ(s.getpixel(300, 240), 1u);  // the panel
+  EXPECT_EQ(s.getpixel(560, 150), 4u);  // its rim
+  EXPECT_EQ(s.getpixel(565, 255), 8u);  // the shadow, in the corner
+  EXPECT_EQ(s.getpixel(25, 255), 0u);   // left of the shadow
+  EXPECT_EQ(s.getpixel(570, 85), 0u);   // above it
+}
+
 TEST_F(DatePanel, PrintsTheTimeWithoutLeadingZeros) {
   const Lines t = texts(panel_at(2001, 7, 4, 0, 0, 9));
   EXPECT_EQ(Lines(t.begin(), t.begin() + 6), (Lines{"Current Time is:", "0", ":", "0", ":", "9"}));

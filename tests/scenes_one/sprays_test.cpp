@@ -1,6 +1,7 @@
 // Particle sprays: inout_part, spray_can and spray_circle.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "scenes_one/lib_one_fixture.h"
@@ -129,6 +130,15 @@ TEST_F(Sprays, TheTwentyFirstRingOverwritesNoOtherScratch) {
     EXPECT_EQ(double(one.sx), 2.5) << c.name;
     // The last ring drawn is the 21st, held in var[40], var[41].
     EXPECT_EQ(flashes(lines).back()[20], Point(one.var[40], one.var[41])) << c.name;
+  }
+}
+
+TEST_F(Sprays, TheRingRoutinesLeaveNothingOnTheScreen) {
+  for (void (*routine)(SceneOne&) : {+[](SceneOne& s) { s.inout_part(); }, +[](SceneOne& s) { s.spray_circle(); }}) {
+    tm->surface.reset();
+    run(5, [&] { routine(one); });
+    const auto& frame = tm->surface.pixels;
+    EXPECT_EQ(std::count_if(frame.begin(), frame.end(), [](auto c) { return c != 0; }), 0);
   }
 }
 
