@@ -287,7 +287,7 @@ std::vector<Glyph> build(const Sets& f) {
   at(0xA6) = with(superscript(f.r('a')), strokes({{{-3, -1}, {3, -1}}}));
   at(0xA7) = with(superscript(f.r('o')), strokes({{{-3, -1}, {3, -1}}}));
   at(0xA8) = inverted(f.r('?'));
-  at(0xA9) = strokes({{{7, 2}, {-7, 2}, {-7, -3}}, {{7, 1}, {-6, 1}, {-6, -3}}});
+  at(0xA9) = strokes({{{7, -3}, {-7, -3}, {-7, 2}}, {{7, -2}, {-6, -2}, {-6, 2}}});
   at(0xAA) = strokes({{{-7, -3}, {7, -3}, {7, 2}}, {{-7, -2}, {6, -2}, {6, 2}}});
   const Glyph slash = strokes({{{5, -12}, {-5, 9}}, {{5.5, -12}, {-4.5, 9}}}, -9, 9);
   at(0xAB) = with(with(slash, moved(superscript(f.r('1')), -4, 0)), moved(f.r('2'), 4, 4.5, 0.5));
