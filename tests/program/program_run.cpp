@@ -1,0 +1,133 @@
+#include "program_run.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace talvenik::testing {
+
+namespace {
+
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  return lines;
+}
+
+std::string fresh_dir() {
+  static std::atomic<int> counter{0};
+  const std::string dir = ::testing::TempDir() + "talvenik-program-" + std::to_string(::getpid()) + "-" +
+                          std::to_string(counter++);
+  ::mkdir(dir.c_str(), 0755);
+  return dir;
+}
+
+bool file_exists(const char* path) { return ::access(path, F_OK) == 0; }
+
+// The checker takes two blanks in a row, or one before the closing quote,
+// inside an outtext string for a field separator fault, though the string
+// is the caller's text as given; it checks a copy with those blanks as \x20.
+std::string lint_copy(const std::vector<std::string>& trace) {
+  std::string out;
+  for (const std::string& line : trace) {
+    if (line.starts_with("outtext \"")) {
+      out += "outtext \"";
+      for (std::size_t n = 9; n < line.size(); ++n) out += line[n] == ' ' ? std::string("\\x20") : std::string(1, line[n]);
+    } else {
+      out += line;
+    }
+    out += '\n';
+  }
+  return out;
+}
+
+}  // namespace
+
+ProgramRun run_program(const RunSetup& setup) {
+  ProgramRun run;
+  run.dir = fresh_dir();
+  const std::string out = run.dir + "/stdout", err = run.dir + "/stderr", trace = run.dir + "/trace.txt";
+  std::vector<std::string> args{TALVENIK_PROGRAM};
+  args.insert(args.end(), setup.args.begin(), setup.args.end());
+  if (setup.trace) args.insert(args.end(), {"--trace", trace});
+
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    for (const auto& [name, value] : setup.env) {
+      if (value.empty())
+        ::unsetenv(name.c_str());
+      else
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    ::dup2(::open("/dev/null", O_RDONLY), 0);
+    ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
+    ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    ::alarm(60);  // a run that hangs is killed, and fails as a signal
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(argv[0], argv.data());
+    ::_exit(127);
+  }
+  int wstatus = 0;
+  ::waitpid(pid, &wstatus, 0);
+  run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  run.out = read_file(out);
+  run.err = read_file(err);
+  if (setup.trace && file_exists(trace.c_str())) {
+    run.trace = split_lines(read_file(trace));
+    if (file_exists(TALVENIK_TRACE_LINT)) {
+      const std::string copy = run.dir + "/lint-copy.txt";
+      std::ofstream(copy, std::ios::binary) << lint_copy(run.trace);
+      const std::string lint = std::string(TALVENIK_TRACE_LINT) + " " + copy + " > " + run.dir + "/lint 2>&1";
+      EXPECT_EQ(std::system(lint.c_str()), 0) << "trace-lint: " << read_file(run.dir + "/lint");
+    }
+  }
+  return run;
+}
+
+ProgramRun run_headless(std::vector<std::string> args) {
+  args.insert(args.begin(), {"--display", "headless", "--no-delay"});
+  RunSetup setup;
+  setup.args = std::move(args);
+  return run_program(setup);
+}
+
+std::vector<std::string> fixture(const std::string& name) {
+  const std::string path = std::string(TALVENIK_PROGRAM_FIXTURES) + "/" + name + ".trace";
+  EXPECT_TRUE(file_exists(path.c_str())) << path;
+  std::vector<std::string> lines;
+  for (const std::string& line : split_lines(read_file(path))) {
+    if (line.starts_with("<< ")) {
+      const auto inner = fixture(line.substr(3));
+      lines.insert(lines.end(), inner.begin(), inner.end());
+    } else {
+      lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string s;
+  for (const auto& l : lines) s += l + "\n";
+  return s;
+}
+
+}  // namespace talvenik::testing

@@ -1,0 +1,37 @@
+// Runs the real program as a user would and collects what it left: exit
+// status, standard output and error, the trace. Every trace is also put
+// through the project's trace checker when it is there.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace talvenik::testing {
+
+struct ProgramRun {
+  int status = -1;  // exit status; 128 + N when killed by signal N
+  std::string out, err;
+  std::vector<std::string> trace;  // the --trace lines, when traced
+  std::string dir;                 // a fresh directory for this run's files
+};
+
+struct RunSetup {
+  std::vector<std::string> args;
+  bool trace = true;  // add --trace DIR/trace.txt
+  std::vector<std::pair<std::string, std::string>> env;  // value "" unsets
+};
+
+ProgramRun run_program(const RunSetup& setup);
+
+// The usual headless, virtual-clock run with these arguments.
+ProgramRun run_headless(std::vector<std::string> args);
+
+// A fixture trace: fixtures/NAME.trace, in which a line "<< OTHER" stands
+// for the whole of fixtures/OTHER.trace.
+std::vector<std::string> fixture(const std::string& name);
+
+// Lines joined with newlines, for readable failure output.
+std::string joined(const std::vector<std::string>& lines);
+
+}  // namespace talvenik::testing
