@@ -42,7 +42,7 @@ TEST_F(BouncingLines, EndsBounceInsideTheFieldAndJitterOutsideIt) {
   struct Case {
     const char* what;
     Int start, step;
-    std::vector<long> first_x1;  // the x1 of the first lines
+    Args first_x1;  // the x1 of the first lines
   };
   const Case cases[] = {
       {"inside: runs to 580, turns, runs to 30", 100, 5, {100, 105, 110}},
@@ -100,8 +100,8 @@ TEST_F(BouncingLines, ColourChangesEveryTwentyOneLines) {
 TEST_F(BouncingLines, ASecondFanGoesOnFromWhereTheFirstLeftTheLine) {
   leave(one, 100, 100, 400, 300, 7, 3, -4, 9);
   run(2, [&] { one.crazy_lines1(); });
-  const std::string next = "line " + std::to_string(one.x1) + " " + std::to_string(one.y1) + " " +
-                           std::to_string(one.x2) + " " + std::to_string(one.y2);
+  const std::string next = "line " + num(one.x1) + " " + num(one.y1) + " " +
+                           num(one.x2) + " " + num(one.y2);
   const Int steps[4] = {one.cx, one.cy, one.cw, one.cz};
   const Lines second = run(3, [&] { one.crazy_lines2(); });
   EXPECT_EQ(second.front(), next);

@@ -11,8 +11,6 @@ namespace {
 
 using Captions = LibOneTest;
 
-std::string n(long v) { return std::to_string(v); }
-
 struct Box {
   const char* name;
   void (*routine)(SceneOne&);
@@ -25,15 +23,15 @@ struct Box {
 // The box of the red and brown captions at (cx, cy).
 Lines wandering(int cx, int cy, int fill) {
   return {"setcolor 7",
-          "rectangle " + n(cx + 20) + " " + n(cy + 50) + " " + n(cx + 380) + " " + n(cy + 90),
+          "rectangle " + num(cx + 20) + " " + num(cy + 50) + " " + num(cx + 380) + " " + num(cy + 90),
           "setfillstyle 1 8",
-          "floodfill " + n(cx + 22) + " " + n(cy + 52) + " 7",
+          "floodfill " + num(cx + 22) + " " + num(cy + 52) + " 7",
           "setcolor 14",
-          "rectangle " + n(cx + 12) + " " + n(cy + 45) + " " + n(cx + 375) + " " + n(cy + 85),
+          "rectangle " + num(cx + 12) + " " + num(cy + 45) + " " + num(cx + 375) + " " + num(cy + 85),
           "settextstyle 1 0 3",
-          "setfillstyle 1 " + n(fill),
-          "floodfill " + n(cx + 14) + " " + n(cy + 47) + " 14",
-          "moveto " + n(cx + 20) + " " + n(cy + 50)};
+          "setfillstyle 1 " + num(fill),
+          "floodfill " + num(cx + 14) + " " + num(cy + 47) + " 14",
+          "moveto " + num(cx + 20) + " " + num(cy + 50)};
 }
 
 const Box boxes[] = {
@@ -105,13 +103,13 @@ TEST_F(Captions, DiagnosticFillsInThreePercentagesThenPasses) {
 
   EXPECT_EQ(texts(lines), (Lines{"ROUTINE COMPUTER DIAGNOSTIC:", "ROUTINE COMPUTER DIAGNOSTIC:",
                                  "Program Efficiency:", "Avaliable Resouces:", "External Interface:",
-                                 "Virus Inspection:", n(a), "%", n(b), "%", n(c), "%", "PASSED"}));
+                                 "Virus Inspection:", num(a), "%", num(b), "%", num(c), "%", "PASSED"}));
   const std::size_t checks = find_line(lines, "setcolor 4");
   ASSERT_NE(checks, npos);
   EXPECT_EQ(Lines(lines.begin() + checks, lines.end()),
-            (Lines{"setcolor 4", "delay 400", "moveto 355 125", "outtext \"" + n(a) + "\"", "outtext \"%\"",
-                   "delay 300", "moveto 355 150", "outtext \"" + n(b) + "\"", "outtext \"%\"",
-                   "delay 300", "moveto 355 175", "outtext \"" + n(c) + "\"", "outtext \"%\"",
+            (Lines{"setcolor 4", "delay 400", "moveto 355 125", "outtext \"" + num(a) + "\"", "outtext \"%\"",
+                   "delay 300", "moveto 355 150", "outtext \"" + num(b) + "\"", "outtext \"%\"",
+                   "delay 300", "moveto 355 175", "outtext \"" + num(c) + "\"", "outtext \"%\"",
                    "delay 300", "moveto 355 200", "outtext \"PASSED\""}));
   // The shadow title in dark grey, two pixels off the black one.
   EXPECT_EQ(Lines(lines.begin() + 9, lines.begin() + 15),

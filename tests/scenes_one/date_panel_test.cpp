@@ -33,8 +33,6 @@ class DatePanel : public LibOneTest {
   }
 };
 
-std::string n(long v) { return std::to_string(v); }
-
 TEST_F(DatePanel, DayCounts) {
   struct Case {
     int year, month, day;
@@ -64,14 +62,14 @@ TEST_F(DatePanel, DayCounts) {
   };
   for (const Case& c : cases) {
     const Lines t = texts(panel_at(c.year, c.month, c.day));
-    const std::string year = n(c.year);
+    const std::string year = num(c.year);
     const Lines expected{
         "Current Time is:", "9", ":", "5", ":", "7",
-        "Current Date: ", n(c.month), "/", n(c.day), "/", year,
-        "Days to end of year", year, " is ", n(c.to_end),
-        "Days from beginning of ", year, " is ", n(c.from_start),
-        c.new_century ? "Days gone by in the 21th century" : "Days gone by in the 20th century", n(c.gone_by),
-        c.new_century ? "Days left in the 21st Century" : "Days left in the 20th century is", n(c.left)};
+        "Current Date: ", num(c.month), "/", num(c.day), "/", year,
+        "Days to end of year", year, " is ", num(c.to_end),
+        "Days from beginning of ", year, " is ", num(c.from_start),
+        c.new_century ? "Days gone by in the 21th century" : "Days gone by in the 20th century", num(c.gone_by),
+        c.new_century ? "Days left in the 21st Century" : "Days left in the 20th century is", num(c.left)};
     EXPECT_EQ(t, expected) << c.year << "-" << c.month << "-" << c.day;
     EXPECT_EQ(one.k, c.year - 1995);
     EXPECT_EQ(one.j, c.month - 1);
@@ -87,7 +85,7 @@ TEST_F(DatePanel, DrawsThePanelThenReadsTheDateBeforeTheTime) {
                    "floodfill 40 97 4", "setcolor 14", "_dos_getdate 15 3 1996 5", "gettime 23 59 58 0",
                    "moveto 40 85"}));
   EXPECT_EQ(args_of(lines, "moveto "),
-            (std::vector<std::vector<long>>{{40, 85}, {40, 110}, {40, 135}, {40, 160}, {40, 185}, {40, 210}}));
+            (std::vector<Args>{{40, 85}, {40, 110}, {40, 135}, {40, 160}, {40, 185}, {40, 210}}));
   // Labels in yellow, values in white; the year after a label stays yellow.
   const auto year_line = find_line(lines, "outtext \"Days to end of year\"");
   EXPECT_EQ(Lines(lines.begin() + year_line, lines.begin() + year_line + 5),

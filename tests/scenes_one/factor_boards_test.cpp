@@ -18,7 +18,7 @@ std::string in_base(int v, int base) {
 
 using FactorBoards = LibOneTest;
 
-std::string at(int x, int y) { return "moveto " + std::to_string(x) + " " + std::to_string(y); }
+std::string at(int x, int y) { return "moveto " + num(x) + " " + num(y); }
 
 // The (x, y) of the moveto lines just before each outtext.
 std::vector<std::pair<int, int>> text_places(const Lines& lines) {
@@ -38,10 +38,10 @@ TEST_F(FactorBoards, TwoBoxesPrintsTheTablesInDrawOrderThenFlashesAndBlinksTheCr
 
   const int c = draw(5);
   const Lines head(lines.begin(), lines.begin() + 12);
-  EXPECT_EQ(head, (Lines{at(100, 75), "setcolor " + std::to_string(c + 1), "outtext \"Q Factors\"",
-                         "setcolor " + std::to_string(c + 2), at(250, 75), "outtext \"N Factors\"",
-                         "setcolor " + std::to_string(c + 3), at(400, 75), "outtext \"P Factors\"",
-                         "setcolor " + std::to_string(c + 1), "setusercharsize 1 3 1 3", at(100, 100)}));
+  EXPECT_EQ(head, (Lines{at(100, 75), "setcolor " + num(c + 1), "outtext \"Q Factors\"",
+                         "setcolor " + num(c + 2), at(250, 75), "outtext \"N Factors\"",
+                         "setcolor " + num(c + 3), at(400, 75), "outtext \"P Factors\"",
+                         "setcolor " + num(c + 1), "setusercharsize 1 3 1 3", at(100, 100)}));
 
   const Lines t = texts(lines);
   const auto places = text_places(lines);
@@ -52,7 +52,7 @@ TEST_F(FactorBoards, TwoBoxesPrintsTheTablesInDrawOrderThenFlashesAndBlinksTheCr
     for (int k = 0; k < 3; ++k)
       for (int j = 0; j < 14; ++j, ++n) {
         value[table][k][j] = draw(1000);
-        EXPECT_EQ(t[n], std::to_string(value[table][k][j]));
+        EXPECT_EQ(t[n], num(value[table][k][j]));
         EXPECT_EQ(places[n], std::make_pair(40 * k + 100 + 150 * table, 20 * j + 100));
       }
 
@@ -61,20 +61,20 @@ TEST_F(FactorBoards, TwoBoxesPrintsTheTablesInDrawOrderThenFlashesAndBlinksTheCr
     draw(15);
     const int k = draw(3);
     for (int table = 0; table < 3; ++table, ++n) {
-      EXPECT_EQ(t[n], std::to_string(value[table][k][j]));
+      EXPECT_EQ(t[n], num(value[table][k][j]));
       EXPECT_EQ(places[n], std::make_pair(40 * k + 100 + 150 * table, 20 * j + 100));
     }
   }
 
   const int row = draw(12), column = draw(3);
   EXPECT_EQ(matching(lines, "rectangle "),
-            (Lines{"rectangle 90 " + std::to_string(20 * row + 95) + " 510 " + std::to_string(20 * row + 115),
-                   "rectangle " + std::to_string(40 * column + 243) + " 96 " +
-                       std::to_string(40 * column + 273) + " 378"}));
+            (Lines{"rectangle 90 " + num(20 * row + 95) + " 510 " + num(20 * row + 115),
+                   "rectangle " + num(40 * column + 243) + " 96 " +
+                       num(40 * column + 273) + " 378"}));
 
   // Six blinks of N(column, row): black, then white, 60 ms before each.
   for (int blink = 0; blink < 12; ++blink, ++n) {
-    EXPECT_EQ(t[n], std::to_string(value[1][column][row]));
+    EXPECT_EQ(t[n], num(value[1][column][row]));
     EXPECT_EQ(places[n], std::make_pair(40 * column + 250, 20 * row + 100));
   }
   const Lines after_boxes(lines.begin() + find_line(lines, "rectangle "), lines.end());
@@ -100,7 +100,7 @@ TEST_F(FactorBoards, TwoBoxesRowBoxReachesRowsZeroToElevenOnly) {
     tops.insert(box.substr(13, box.find(' ', 13) - 13));
   }
   std::set<std::string> rows_0_to_11;
-  for (int j = 0; j < 12; ++j) rows_0_to_11.insert(std::to_string(20 * j + 95));
+  for (int j = 0; j < 12; ++j) rows_0_to_11.insert(num(20 * j + 95));
   EXPECT_EQ(tops, rows_0_to_11);
 }
 

@@ -12,8 +12,6 @@ namespace {
 
 using Scanners = LibOneTest;
 
-std::string n(long v) { return std::to_string(v); }
-
 // The colour set by the last setcolor before each outtext, with its text.
 std::vector<std::pair<std::string, std::string>> coloured_texts(const Lines& lines) {
   std::vector<std::pair<std::string, std::string>> out;
@@ -36,7 +34,7 @@ TEST_F(Scanners, SelectionBarsDrawsTwoNumberedBanksAndPointsAtThePickedBars) {
     if (*title) {
       bank_texts.push_back(title);
     } else {
-      for (int j = 2; j <= 9; ++j) bank_texts.push_back(n(j));
+      for (int j = 2; j <= 9; ++j) bank_texts.push_back(num(j));
     }
   }
   EXPECT_EQ(texts(lines), bank_texts);
@@ -49,28 +47,28 @@ TEST_F(Scanners, SelectionBarsDrawsTwoNumberedBanksAndPointsAtThePickedBars) {
   ASSERT_EQ(fills.size(), 16u);
   for (int bar = 0; bar < 16; ++bar) {
     const long j = bar % 8 + 2, left = bar < 8 ? 50 : 470;
-    EXPECT_EQ(frames[bar], (std::vector<long>{left, 40 * j, left + 25, 40 * j + 25}));
-    EXPECT_EQ(fill_colours[bar], (std::vector<long>{1, j + 1}));
-    EXPECT_EQ(fills[bar], (std::vector<long>{left + 15, 40 * j + 7, 15}));
+    EXPECT_EQ(frames[bar], (Args{left, 40 * j, left + 25, 40 * j + 25}));
+    EXPECT_EQ(fill_colours[bar], (Args{1, j + 1}));
+    EXPECT_EQ(fills[bar], (Args{left + 15, 40 * j + 7, 15}));
   }
 
   // Two boxed arrows in the colours of the bars they point at, then the
   // red sign, all thick.
-  const std::size_t arrows = find_line(lines, "setcolor " + n(input + 1), find_line(lines, "outtext \"9\"", 100));
+  const std::size_t arrows = find_line(lines, "setcolor " + num(input + 1), find_line(lines, "outtext \"9\"", 100));
   ASSERT_NE(arrows, npos);
   EXPECT_EQ(Lines(lines.begin() + arrows, lines.end()),
-            (Lines{"setcolor " + n(input + 1), "delay 200",
-                   "rectangle 79 " + n(40 * input) + " 117 " + n(40 * input + 25),
-                   "line 82 " + n(40 * input + 12) + " 117 " + n(40 * input + 12),
-                   "line 82 " + n(40 * input + 12) + " 92 " + n(40 * input + 2),
-                   "line 82 " + n(40 * input + 12) + " 92 " + n(40 * input + 22),
-                   "setcolor " + n(output + 1), "delay 200",
-                   "rectangle 430 " + n(40 * output) + " 467 " + n(40 * output + 25),
-                   "line 432 " + n(40 * output + 12) + " 462 " + n(40 * output + 12),
-                   "line 452 " + n(40 * output + 2) + " 462 " + n(40 * output + 12),
-                   "line 452 " + n(40 * output + 22) + " 462 " + n(40 * output + 12),
-                   "setcolor 4", "line 462 " + n(40 * crossed) + " 505 " + n(40 * crossed + 27),
-                   "circle 483 " + n(40 * crossed + 11) + " 20"}));
+            (Lines{"setcolor " + num(input + 1), "delay 200",
+                   "rectangle 79 " + num(40 * input) + " 117 " + num(40 * input + 25),
+                   "line 82 " + num(40 * input + 12) + " 117 " + num(40 * input + 12),
+                   "line 82 " + num(40 * input + 12) + " 92 " + num(40 * input + 2),
+                   "line 82 " + num(40 * input + 12) + " 92 " + num(40 * input + 22),
+                   "setcolor " + num(output + 1), "delay 200",
+                   "rectangle 430 " + num(40 * output) + " 467 " + num(40 * output + 25),
+                   "line 432 " + num(40 * output + 12) + " 462 " + num(40 * output + 12),
+                   "line 452 " + num(40 * output + 2) + " 462 " + num(40 * output + 12),
+                   "line 452 " + num(40 * output + 22) + " 462 " + num(40 * output + 12),
+                   "setcolor 4", "line 462 " + num(40 * crossed) + " 505 " + num(40 * crossed + 27),
+                   "circle 483 " + num(40 * crossed + 11) + " 20"}));
   EXPECT_EQ(matching(lines, "setlinestyle "), Lines{"setlinestyle 0 1 3"});
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "delay 20"), 16);
   EXPECT_EQ(one.j, 10);
@@ -91,12 +89,12 @@ TEST_F(Scanners, VariableFitSweepsTwentyTimesLeavingWhiteTrailsAndEndsWithTheSta
   // Each sweep draws its two frames in c + 2 and erases them in black.
   const auto frames = args_of(lines, "rectangle ");
   ASSERT_EQ(frames.size(), 80u);
-  EXPECT_EQ(frames[0], (std::vector<long>{290, 90, 340, 410}));
-  EXPECT_EQ(frames[1], (std::vector<long>{40, 150, 350, 210}));
+  EXPECT_EQ(frames[0], (Args{290, 90, 340, 410}));
+  EXPECT_EQ(frames[1], (Args{40, 150, 350, 210}));
   EXPECT_EQ(frames[2], frames[0]);
-  EXPECT_EQ(frames[78], (std::vector<long>{480, 90, 530, 410}));
-  EXPECT_EQ(frames[79], (std::vector<long>{40, 340, 350, 400}));
-  EXPECT_EQ(count_prefix(lines, "setcolor " + n(c + 2)), 20);
+  EXPECT_EQ(frames[78], (Args{480, 90, 530, 410}));
+  EXPECT_EQ(frames[79], (Args{40, 340, 350, 400}));
+  EXPECT_EQ(count_prefix(lines, "setcolor " + num(c + 2)), 20);
 
   // The numbers, -1234 in full, drawn in c + 1 and erased in black; the
   // white marks are never drawn over in black.
@@ -109,7 +107,7 @@ TEST_F(Scanners, VariableFitSweepsTwentyTimesLeavingWhiteTrailsAndEndsWithTheSta
                text != "set in X & Y Plane") {
       ++numbers;
       in_black += colour == "0";
-      EXPECT_TRUE(colour == "0" || colour == n(c + 1)) << colour;
+      EXPECT_TRUE(colour == "0" || colour == num(c + 1)) << colour;
     }
   }
   EXPECT_EQ(marks, 20 * 16);
@@ -118,7 +116,7 @@ TEST_F(Scanners, VariableFitSweepsTwentyTimesLeavingWhiteTrailsAndEndsWithTheSta
   const Lines t = texts(lines);
   EXPECT_EQ(std::count(t.begin(), t.end(), "-1234"), 80);
   // The horizontal trail stays on row cx, the vertical one on column cx.
-  std::vector<long> place;
+  Args place;
   int across = 0, down = 0;
   for (const auto& l : lines) {
     if (begins_with(l, "moveto ")) place = args(l);
@@ -149,10 +147,10 @@ TEST_F(Scanners, VariableFitSweepsTwentyTimesLeavingWhiteTrailsAndEndsWithTheSta
   for (const auto& l : star)
     for (int end = 0; end < 4; end += 2) EXPECT_LE(std::hypot(l[end] - sj, l[end + 1] - sz), 25.1);
   EXPECT_EQ(Lines(lines.end() - 8, lines.end()),
-            (Lines{"circle " + n(sj) + " " + n(sz) + " 25", "setfillstyle 1 14",
-                   "floodfill " + n(sj) + " " + n(sz) + " 7", "setcolor 7",
-                   "moveto " + n(sj + 20) + " " + n(sz - 50), "outtext \"Variable Parameter\"",
-                   "moveto " + n(sj + 25) + " " + n(sz - 30), "outtext \"set in X & Y Plane\""}));
+            (Lines{"circle " + num(sj) + " " + num(sz) + " 25", "setfillstyle 1 14",
+                   "floodfill " + num(sj) + " " + num(sz) + " 7", "setcolor 7",
+                   "moveto " + num(sj + 20) + " " + num(sz - 50), "outtext \"Variable Parameter\"",
+                   "moveto " + num(sj + 25) + " " + num(sz - 30), "outtext \"set in X & Y Plane\""}));
   EXPECT_EQ(one.k, 400);
   EXPECT_EQ(one.j, sj);
   EXPECT_EQ(one.cz, sz);
@@ -178,8 +176,8 @@ TEST_F(Scanners, CurrAxisLabelsTheBoardAndRightAlignsTwentySevenSignedNumbers) {
   const auto places = args_of(numbers, "moveto ");
   ASSERT_EQ(places.size(), 27u);
   for (int i = 0; i < 27; ++i) {
-    EXPECT_EQ(places[i], (std::vector<long>{220 + 70 * (i / 9), 23 * (i % 9) + 150}));
-    EXPECT_EQ(t[12 + i], n(draw(1800) - 1000));
+    EXPECT_EQ(places[i], (Args{220 + 70 * (i / 9), 23 * (i % 9) + 150}));
+    EXPECT_EQ(t[12 + i], num(draw(1800) - 1000));
   }
   EXPECT_EQ(Lines(lines.end() - 2, lines.end()), (Lines{"setlinestyle 0 1 1", "settextjustify 0 2"}));
   EXPECT_EQ(one.j, 9);

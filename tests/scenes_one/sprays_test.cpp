@@ -40,7 +40,7 @@ TEST_F(Sprays, InoutPartDrawsTwoHundredFlashesInRingColoursAndLeavesNothing) {
 
   // A flash: ring i in colour 2i + 1, the pause, then black.
   const std::size_t first = find_line(lines, "setcolor ");
-  for (int i = 0; i < 21; ++i) EXPECT_EQ(lines[first + 2 * i], "setcolor " + std::to_string(2 * i + 1));
+  for (int i = 0; i < 21; ++i) EXPECT_EQ(lines[first + 2 * i], "setcolor " + num(2 * i + 1));
   EXPECT_EQ(lines[first + 42], "delay 10");
   EXPECT_EQ(lines[first + 43], "setcolor 0");
   EXPECT_EQ(Lines(lines.end() - 22, lines.end() - 21), Lines{"setcolor 0"});
@@ -150,15 +150,15 @@ TEST_F(Sprays, SprayCanDriftsTheCrossHairAndSpraysItsSquare) {
 
   // The cross-hair at (x, y): two lines and a ring.
   auto cross = [](long x, long y) {
-    return Lines{"line " + std::to_string(x + 250) + " " + std::to_string(y + 300) + " " + std::to_string(x + 450) +
-                     " " + std::to_string(y + 300),
-                 "line " + std::to_string(x + 350) + " " + std::to_string(y + 200) + " " + std::to_string(x + 350) +
-                     " " + std::to_string(y + 400),
-                 "circle " + std::to_string(x + 350) + " " + std::to_string(y + 300) + " 100"};
+    return Lines{"line " + num(x + 250) + " " + num(y + 300) + " " + num(x + 450) +
+                     " " + num(y + 300),
+                 "line " + num(x + 350) + " " + num(y + 200) + " " + num(x + 350) +
+                     " " + num(y + 400),
+                 "circle " + num(x + 350) + " " + num(y + 300) + " 100"};
   };
   Lines start{"setcolor 0"};
   for (const auto& l : cross(cx, cy)) start.push_back(l);
-  start.push_back("setcolor " + std::to_string(c + 1));
+  start.push_back("setcolor " + num(c + 1));
   const int nx = cx + draw(11) - 6, ny = cy + draw(11) - 6;
   for (const auto& l : cross(nx, ny)) start.push_back(l);
   start.push_back("delay 2");
