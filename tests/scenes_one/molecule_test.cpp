@@ -89,6 +89,25 @@ TEST_F(MoleculeTest, ErasingABallAlsoBlacksOutTheOverlapOfAnother) {
   EXPECT_EQ(pixel(118, 100), unsigned(GREEN));
 }
 
+TEST_F(MoleculeTest, ABallOfEveryRadiusMoleDrawPicksFillsOnlyItsDisc) {
+  for (int rad = 5; rad <= 16; rad++) {
+    tm->surface.cleardevice();
+    one.RAD = Int(rad);
+    molecule m(300, 200, 0, hSTOP, vSTOP, MAGENTA);
+    m.calculate();
+    m.draw();
+    int inside = 0, outside = 0;
+    for (int y = 0; y < 480; y++)
+      for (int x = 0; x < 640; x++) {
+        if (tm->surface.getpixel(x, y) != unsigned(MAGENTA)) continue;
+        const int d2 = (x - 300) * (x - 300) + (y - 200) * (y - 200);
+        (d2 <= (rad + 1) * (rad + 1) ? inside : outside)++;
+      }
+    EXPECT_GT(inside, 3 * rad * rad) << "radius " << rad;
+    EXPECT_EQ(outside, 0) << "radius " << rad;
+  }
+}
+
 TEST_F(MoleculeTest, MoleDrawRunsLongerWithSmallerBalls) {
   // cy = random(12) sets the radius cy + 5 and the steps 200 - 10 cy.
   for (const int cy : {0, 4, 11}) {
