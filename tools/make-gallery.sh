@@ -21,13 +21,18 @@ arguments() {
 }
 
 # What a picture cannot show by itself: routines that draw in the colour
-# their caller set, or leave nothing on the screen when they end.
+# their caller set, start from what earlier routines left, or leave nothing
+# on the screen when they end.
 note() {
   case $1 in
     abs_circles | abs_straight)
       echo "drawn in the caller's colour, white here; the show sets light grey first, and the fills stop only at light grey, so here they flood the screen" ;;
     high_conc | draw_triangle | draw_star) echo "outlines in the caller's colour, white here" ;;
-    drop_circle | quick_numbers | black_shape) echo "erases all it draws: the screen ends black" ;;
+    drop_circle | quick_numbers | black_shape | inout_part | spray_circle)
+      echo "erases all it draws: the screen ends black" ;;
+    crazy_lines1 | crazy_lines2)
+      echo "bounces the line earlier routines left, by the steps they left: all 0 in a fresh run, so here it stays one point at (0, 0)" ;;
+    date_func) echo "the date and time of the run" ;;
   esac
 }
 
