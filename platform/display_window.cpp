@@ -195,6 +195,10 @@ std::unique_ptr<Display> open_window_display(const DisplayOptions& options, std:
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // The software renderer draws into the window's own framebuffer; by
+  // default SDL would route that through OpenGL, which without a GPU is a
+  // second software renderer behind the first.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error, "cannot start video");
 
   const int scale = initial_scale(options);
