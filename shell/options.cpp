@@ -273,7 +273,7 @@ std::optional<ProgramOptions> parse_command_line(int argc, const char* const* ar
       }
     } else if (eq != std::string_view::npos) {
       value.text = arg.substr(eq + 1);
-    } else if (a + 1 < argc) {
+    } else if (a + 1 < argc && !std::string_view(argv[a + 1]).starts_with("--")) {
       value.text = argv[++a];
     } else {
       *error = where + "needs a value (" + spec->value + ")";
