@@ -109,27 +109,37 @@ void Surface::floodfill(int x, int y, int border) {
 }
 
 // Even-odd fill of the rows through pixel centres, then the closed outline.
+// An edge covers the rows from its upper end to just above its lower end.
 void Surface::fillpoly(int numpoints, const int* points) {
   if (!points || numpoints < 2) return;
   const Clip c = clip_of(*this);
-  const auto px = [&](int i) { return abs_x(*this, points[2 * (i % numpoints)]); };
-  const auto py = [&](int i) { return abs_y(*this, points[2 * (i % numpoints) + 1]); };
-  i64 top = py(0), bottom = py(0);
-  for (int i = 1; i < numpoints; ++i) {
-    top = std::min(top, py(i));
-    bottom = std::max(bottom, py(i));
-  }
-  top = std::max(top, c.y0);
-  bottom = std::min(bottom, c.y1);
+  struct Edge {
+    i64 top, bottom;
+    double x_top, dx, dy;
+  };
+  thread_local std::vector<Edge> edges;
   thread_local std::vector<double> xs;
+  edges.clear();
+  const auto px = [&](int i) { return abs_x(*this, points[2 * i]); };
+  const auto py = [&](int i) { return abs_y(*this, points[2 * i + 1]); };
+  i64 top = c.y1 + 1, bottom = c.y0 - 1;
+  for (int i = 0; i < numpoints; ++i) {
+    const int j = i + 1 == numpoints ? 0 : i + 1;
+    i64 xa = px(i), ya = py(i), xb = px(j), yb = py(j);
+    if (ya == yb) continue;
+    if (ya > yb) {
+      std::swap(xa, xb);
+      std::swap(ya, yb);
+    }
+    if (yb <= c.y0 || ya > c.y1) continue;
+    edges.push_back({ya, yb, static_cast<double>(xa), static_cast<double>(xb - xa), static_cast<double>(yb - ya)});
+    top = std::min(top, std::max(ya, c.y0));
+    bottom = std::max(bottom, std::min(yb - 1, c.y1));
+  }
   for (i64 y = top; y <= bottom; ++y) {
     xs.clear();
-    for (int i = 0; i < numpoints; ++i) {
-      const i64 xa = px(i), ya = py(i), xb = px(i + 1), yb = py(i + 1);
-      if (ya == yb || y < std::min(ya, yb) || y >= std::max(ya, yb)) continue;
-      xs.push_back(static_cast<double>(xa) + static_cast<double>(y - ya) * static_cast<double>(xb - xa) /
-                                                 static_cast<double>(yb - ya));
-    }
+    for (const Edge& e : edges)
+      if (y >= e.top && y < e.bottom) xs.push_back(e.x_top + static_cast<double>(y - e.top) * e.dx / e.dy);
     std::sort(xs.begin(), xs.end());
     for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
       const double l = std::max(std::ceil(xs[k]), static_cast<double>(c.x0) - 1);
@@ -137,7 +147,10 @@ void Surface::fillpoly(int numpoints, const int* points) {
       if (l <= r) fill_span(*this, c, y, static_cast<i64>(l), static_cast<i64>(r));
     }
   }
-  for (int i = 0; i < numpoints; ++i) styled_line(*this, c, px(i), py(i), px(i + 1), py(i + 1));
+  for (int i = 0; i < numpoints; ++i) {
+    const int j = i + 1 == numpoints ? 0 : i + 1;
+    styled_line(*this, c, px(i), py(i), px(j), py(j));
+  }
 }
 
 }  // namespace talvenik

@@ -2,8 +2,10 @@
 // little-endian 16-bit words, then one byte (colour index) per pixel, row by
 // row; a rectangle whose bytes would not fit the caller's 2000-byte buffer is
 // refused and saved as an empty image.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/surface.h"
 #include "platform/surface_raster.h"
@@ -44,34 +46,46 @@ void Surface::getimage(int left, int top, int right, int bottom, void* buffer) c
   write_word(out + 2, h);
   std::uint8_t* p = out + kHeaderBytes;
   const i64 x0 = abs_x(*this, left), y0 = abs_y(*this, top);
-  for (i64 y = y0; y < y0 + h; ++y)
-    for (i64 x = x0; x < x0 + w; ++x) {
-      const bool on = x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight;
-      *p++ = on ? pixels[static_cast<std::size_t>(y * kScreenWidth + x)] : 0;
-    }
+  const i64 xa = std::max<i64>(x0, 0), xb = std::min<i64>(x0 + w, kScreenWidth);
+  if (x0 < 0 || y0 < 0 || x0 + w > kScreenWidth || y0 + h > kScreenHeight)
+    std::memset(p, 0, static_cast<std::size_t>(w * h));  // off-screen pixels save as 0
+  if (xa >= xb) return;
+  for (i64 y = std::max<i64>(y0, 0); y < std::min<i64>(y0 + h, kScreenHeight); ++y)
+    std::memcpy(p + (y - y0) * w + (xa - x0), &pixels[static_cast<std::size_t>(y * kScreenWidth + xa)],
+                static_cast<std::size_t>(xb - xa));
 }
+
+namespace {
+
+template <typename Op>
+void put_rows(Surface& s, const Clip& c, i64 x0, i64 y0, i64 w, i64 h, const std::uint8_t* src, Op op) {
+  const i64 xa = std::max(x0, c.x0), xb = std::min(x0 + w - 1, c.x1);
+  if (xa > xb) return;
+  for (i64 y = std::max(y0, c.y0); y <= std::min(y0 + h - 1, c.y1); ++y) {
+    std::uint8_t* d = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
+    const std::uint8_t* r = src + (y - y0) * w - x0;
+    for (i64 x = xa; x <= xb; ++x) d[x] = static_cast<std::uint8_t>(op(d[x], r[x] & kMaxColor) & kMaxColor);
+  }
+}
+
+}  // namespace
 
 void Surface::putimage(int left, int top, const void* buffer, int op) {
   if (!buffer || op < 0 || op > 4) return;
   const auto* in = static_cast<const std::uint8_t*>(buffer);
   const i64 w = read_word(in), h = read_word(in + 2);
-  if (!fits(w, h)) return;
+  if (!fits(w, h) || w == 0 || h == 0) return;
   const Clip c = clip_of(*this);
   const i64 x0 = abs_x(*this, left), y0 = abs_y(*this, top);
-  const std::uint8_t* p = in + kHeaderBytes;
-  for (i64 y = y0; y < y0 + h; ++y)
-    for (i64 x = x0; x < x0 + w; ++x, ++p) {
-      if (!c.contains(x, y)) continue;
-      std::uint8_t& d = pixels[static_cast<std::size_t>(y * kScreenWidth + x)];
-      const std::uint8_t src = *p & kMaxColor;
-      switch (op) {
-        case 0: d = src; break;
-        case 1: d ^= src; break;
-        case 2: d |= src; break;
-        case 3: d &= src; break;
-        default: d = static_cast<std::uint8_t>(~src & kMaxColor); break;
-      }
-    }
+  const std::uint8_t* src = in + kHeaderBytes;
+  using u8 = std::uint8_t;
+  switch (op) {
+    case 0: put_rows(*this, c, x0, y0, w, h, src, [](u8, u8 v) { return v; }); break;
+    case 1: put_rows(*this, c, x0, y0, w, h, src, [](u8 d, u8 v) { return d ^ v; }); break;
+    case 2: put_rows(*this, c, x0, y0, w, h, src, [](u8 d, u8 v) { return d | v; }); break;
+    case 3: put_rows(*this, c, x0, y0, w, h, src, [](u8 d, u8 v) { return d & v; }); break;
+    default: put_rows(*this, c, x0, y0, w, h, src, [](u8, u8 v) { return ~v & kMaxColor; }); break;
+  }
 }
 
 }  // namespace talvenik

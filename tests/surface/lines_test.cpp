@@ -93,13 +93,10 @@ TEST(SurfaceLines, ClippingIsExact) {
     whole.line(x1, y1, x2, y2);
     window.setviewport(200, 150, 400, 300, 1);
     window.line(x1 - 200, y1 - 150, x2 - 200, y2 - 150);
-    for (int py = 0; py < kScreenHeight; ++py)
-      for (int px = 0; px < kScreenWidth; ++px) {
-        const bool inside = px >= 200 && px <= 400 && py >= 150 && py <= 300;
-        const int expected = inside ? whole.pixels[py * kScreenWidth + px] : 0;
-        ASSERT_EQ(window.pixels[py * kScreenWidth + px], expected)
-            << "line " << x1 << "," << y1 << " " << x2 << "," << y2 << " at " << px << "," << py;
-      }
+    Frame expected{};
+    for (int py = 150; py <= 300; ++py)
+      for (int px = 200; px <= 400; ++px) expected[py * kScreenWidth + px] = whole.pixels[py * kScreenWidth + px];
+    ASSERT_TRUE(window.pixels == expected) << "line " << x1 << "," << y1 << " " << x2 << "," << y2;
   }
 }
 
