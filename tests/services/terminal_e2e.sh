@@ -70,14 +70,16 @@ finish 0 "q"
 capture
 grep -q '▀\|▄\|█' "$out/pane.txt" && fail "the picture is still on the screen after the end"
 
-# 4. Signals in the middle of delays.
+# 4. Signals in the middle of delays, and in a long stretch without a wait
+#    (the signal handler itself puts the terminal back, a second later).
 start --mode delays
 tm send-keys C-c
 finish 130 "Ctrl+C"
-for sig in TERM:143 HUP:129; do
-  start --mode delays
-  kill -"${sig%%:*}" "$pid"
-  finish "${sig##*:}" "SIG${sig%%:*}"
+for run_sig in delays:TERM:143 delays:HUP:129 busy:TERM:143; do
+  IFS=: read -r mode sig want <<< "$run_sig"
+  start --mode "$mode"
+  kill -"$sig" "$pid"
+  finish "$want" "SIG$sig in $mode"
 done
 
 [ $failures -eq 0 ] && echo "terminal end-to-end: all passed"

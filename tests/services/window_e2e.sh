@@ -2,10 +2,10 @@
 # The window display in a real X server (Xvfb): the test card arrives scaled
 # and letterboxed, keys arrive in the classic form (F11 never does), closing
 # the window ends the program with status 0, SIGINT/SIGTERM with 130/143.
-#   window_e2e.sh DRIVER XCLOSE [unused]
+#   window_e2e.sh DRIVER XTOOL [unused]
 set -u
-driver=$1 xclose=$2
-for tool in xvfb-run xdotool convert; do
+driver=$1 xtool=$2
+for tool in xvfb-run xdotool; do
   command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
 if [ -z "${WINDOW_E2E_INSIDE:-}" ]; then
@@ -38,7 +38,7 @@ wait_for_log() {
 keys_seen() { grep '^key' "$out/log" | cut -d' ' -f2 | tr '\n' ' '; }
 
 # The colour at screen pixel (x, y) as RRGGBB.
-pixel() { convert "$out/shot.png" -format "%[hex:p{$1,$2}]" info: | cut -c1-6; }
+pixel() { "$xtool" pixels "$1" "$2"; }
 ega=(000000 0000AA 00AA00 00AAAA AA0000 AA00AA AA5500 AAAAAA 555555 5555FF 55FF55 55FFFF FF5555 FF55FF FFFF55 FFFFFF)
 
 # Checks the 16 blocks of the card drawn at (ox, oy) with the given scale,
@@ -61,9 +61,8 @@ check_card() {
 start --scale 2
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 960 ] || fail "window is ${WIDTH}x${HEIGHT}, want 1280x960"
-import -window root "$out/shot.png"
 check_card "$X" "$Y" 2
-cp "$out/shot.png" "$out/window_scale2.png"
+"$xtool" ppm "$out/window_scale2.ppm"
 
 # 2. Keys: the arrow as 0 then its scan code, RETURN 13, text, Escape 27;
 #    F11 and Alt+Enter switch fullscreen and are not keys.
@@ -75,14 +74,13 @@ wait_for_log '^key 72' || fail "keys did not all arrive"
 xdotool windowsize --sync "$win" 1000 700
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")"
-import -window root "$out/shot.png"
 ox=$((X + (WIDTH - 640) / 2)) oy=$((Y + (HEIGHT - 480) / 2))
 check_card "$ox" "$oy" 1
 [ "$(pixel $((ox - 3)) $((oy + 200)))" = 000000 ] || fail "no black bar left of the picture"
-cp "$out/shot.png" "$out/window_resized.png"
+"$xtool" ppm "$out/window_resized.ppm"
 
 # 4. Closing the window ends the program at once, status 0.
-"$xclose" "$win"
+"$xtool" close "$win"
 finish
 [ "$status" = 0 ] || fail "closing the window: status $status, want 0"
 

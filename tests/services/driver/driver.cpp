@@ -5,10 +5,12 @@
 //
 //   services_driver [--display auto|window|terminal|headless] [--scale N]
 //                   [--fullscreen] [--pixels symbols|sixel|kitty]
-//                   [--mode keys|delays] [--log FILE]
+//                   [--mode keys|delays|busy] [--log FILE]
 //
 // keys:   each getch is logged as "key N"; 'q' closes and exits 0.
 // delays: delay(100) forever; a waiting key is logged and 'q' exits 0.
+// busy:   one present, then draws forever without ever waiting (a signal
+//         can only end it from the handler).
 // Every run logs "ready PID" once the card is up and "exit S" at the end.
 #include <unistd.h>
 
@@ -54,6 +56,14 @@ int wait_in_delays() {
       log_line("key " + std::to_string(k));
       if (k == 'q') return 0;
     }
+  }
+}
+
+[[noreturn]] void draw_without_waiting(Machine& m) {
+  delay(1);
+  for (std::uint8_t c = 0;; ++c) {
+    m.surface.pixels[c] = c & 15;
+    m.picture_changed = true;
   }
 }
 
@@ -106,6 +116,7 @@ int run(int argc, char** argv) {
     }
     draw_test_card(m);
     log_line("ready " + std::to_string(::getpid()));
+    if (mode == "busy") draw_without_waiting(m);
     status = mode == "delays" ? wait_in_delays() : echo_keys();
     closegraph();
   } catch (const ProgramExit& e) {
