@@ -105,9 +105,12 @@ void Surface::rectangle(int left, int top, int right, int bottom) {
   const Clip c = clip_of(*this);
   const i64 l = abs_x(*this, left), t = abs_y(*this, top), r = abs_x(*this, right),
             b = abs_y(*this, bottom);
-  styled_line(*this, c, l, t, r, t);
+  // Thick sides are centred on the outline; the top and bottom reach one
+  // pixel further so the outer corners are square.
+  const i64 out = line_settings.thickness == 3 ? (l <= r ? 1 : -1) : 0;
+  styled_line(*this, c, l - out, t, r + out, t);
   styled_line(*this, c, r, t, r, b);
-  styled_line(*this, c, r, b, l, b);
+  styled_line(*this, c, r + out, b, l - out, b);
   styled_line(*this, c, l, b, l, t);
 }
 

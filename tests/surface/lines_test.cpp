@@ -135,6 +135,24 @@ TEST(SurfaceLines, LinerelDrawsAndMoves) {
   EXPECT_EQ(s.cp_x, 10);
 }
 
+TEST(SurfaceLines, ThickRectangleHasSquareCorners) {
+  Surface s;
+  s.setlinestyle(0, 0, 3);
+  s.rectangle(2, 2, 8, 8);
+  EXPECT_TRUE(pixels_match(s, 0, 0, R"(
+    ...........
+    .fffffffff.
+    .fffffffff.
+    .fffffffff.
+    .fff...fff.
+    .fff...fff.
+    .fff...fff.
+    .fffffffff.
+    .fffffffff.
+    .fffffffff.
+    ...........)"));
+}
+
 TEST(SurfaceLines, RectangleAndDrawpoly) {
   Surface s;
   s.setcolor(2);

@@ -380,6 +380,17 @@ int main(int argc, char** argv) {
   }
   const std::string dir = argv[1];
   Sets f{read_jhf(dir + "/rowmant.jhf"), read_jhf(dir + "/greekc.jhf"), read_jhf(dir + "/mathlow.jhf")};
+  // The renderer places text by the capitals' top (-12) and the baseline (9).
+  double top = 0, base = 0;
+  for (const Stroke& s : f.r('H').strokes)
+    for (const Pt& p : s) {
+      top = std::min(top, p.y);
+      base = std::max(base, p.y);
+    }
+  if (top != -12 || base != 9) {
+    std::fprintf(stderr, "fontgen: capitals run from %g to %g, expected -12 to 9\n", top, base);
+    return 1;
+  }
   if (!write(build(f), argv[2])) {
     std::fprintf(stderr, "fontgen: cannot write %s\n", argv[2]);
     return 1;
