@@ -24,6 +24,20 @@ Surface busy_surface() {
   return s;
 }
 
+// Presents a picture that changes by one pixel each time.
+void present_loop(benchmark::State& state, Display* d, const std::string& error) {
+  if (!d) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  Surface s = busy_surface();
+  std::size_t i = 0;
+  for (auto _ : state) {
+    s.pixels[i++ % s.pixels.size()] ^= 1;
+    d->present(s);
+  }
+}
+
 void BM_PresentWindow(benchmark::State& state) {
   ::setenv("SDL_RENDER_DRIVER", "software", 0);
   DisplayOptions o;
@@ -31,16 +45,7 @@ void BM_PresentWindow(benchmark::State& state) {
   o.scale = static_cast<int>(state.range(0));
   std::string error;
   auto d = open_display(o, &error);
-  if (!d) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  Surface s = busy_surface();
-  int i = 0;
-  for (auto _ : state) {
-    s.pixels[i++ % s.pixels.size()] ^= 1;
-    d->present(s);
-  }
+  present_loop(state, d.get(), error);
 }
 BENCHMARK(BM_PresentWindow)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
@@ -90,16 +95,7 @@ void BM_PresentTerminal(benchmark::State& state) {
   o.terminal_pixels = TerminalPixels::Symbols;
   std::string error;
   auto d = open_terminal_display(o, pty.slave(), pty.slave(), &error);
-  if (!d) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  Surface s = busy_surface();
-  int i = 0;
-  for (auto _ : state) {
-    s.pixels[i++ % s.pixels.size()] ^= 1;
-    d->present(s);
-  }
+  present_loop(state, d.get(), error);
 }
 BENCHMARK(BM_PresentTerminal)->Args({80, 25})->Args({160, 50})->Unit(benchmark::kMillisecond);
 

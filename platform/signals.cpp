@@ -84,6 +84,7 @@ void install() {
 
 void uninstall() {
   if (!g_installed) return;
+  ::alarm(0);  // with the default handler back, a pending alarm would kill us
   for (int i = 0; i < 3; ++i) sigaction(kEnding[i], &g_previous[i], nullptr);
   sigaction(SIGWINCH, &g_previous[3], nullptr);
   sigaction(SIGALRM, &g_previous_alarm, nullptr);

@@ -158,11 +158,14 @@ bool same_settings(const termios& a, const termios& b) {
          std::memcmp(a.c_cc, b.c_cc, sizeof a.c_cc) == 0;
 }
 
-DisplayOptions terminal_options(TerminalPixels pixels) {
+std::unique_ptr<Display> open_on(Pty& pty, TerminalPixels pixels = TerminalPixels::Symbols) {
   DisplayOptions o;
   o.kind = DisplayKind::Terminal;
   o.terminal_pixels = pixels;
-  return o;
+  std::string error;
+  auto d = open_terminal_display(o, pty.slave(), pty.slave(), &error);
+  EXPECT_NE(d, nullptr) << error;
+  return d;
 }
 
 TEST(TerminalDisplay, PutsTheTerminalBackExactly) {
@@ -171,9 +174,8 @@ TEST(TerminalDisplay, PutsTheTerminalBackExactly) {
   termios before{};
   ASSERT_EQ(::tcgetattr(pty.slave(), &before), 0);
   {
-    std::string error;
-    auto d = open_terminal_display(terminal_options(TerminalPixels::Symbols), pty.slave(), pty.slave(), &error);
-    ASSERT_NE(d, nullptr) << error;
+    auto d = open_on(pty);
+    ASSERT_TRUE(d);
     termios raw{};
     ::tcgetattr(pty.slave(), &raw);
     EXPECT_FALSE(raw.c_lflag & (ECHO | ICANON)) << "no echo, no line editing while open";
@@ -194,9 +196,8 @@ TEST(TerminalDisplay, PutsTheTerminalBackExactly) {
 TEST(TerminalDisplay, DecodesTypedKeysIntoTheQueue) {
   Pty pty;
   ASSERT_TRUE(pty.ok());
-  std::string error;
-  auto d = open_terminal_display(terminal_options(TerminalPixels::Symbols), pty.slave(), pty.slave(), &error);
-  ASSERT_NE(d, nullptr) << error;
+  auto d = open_on(pty);
+  ASSERT_TRUE(d);
   pty.type("\x1b[Bq\r\x1b");
   KeyQueue keys;
   for (int i = 0; i < 20 && keys.size() < 5; ++i) d->pump(keys, 50);
@@ -208,9 +209,8 @@ TEST(TerminalDisplay, DecodesTypedKeysIntoTheQueue) {
 TEST(TerminalDisplay, AHangUpEndsTheProgramCleanly) {
   Pty pty;
   ASSERT_TRUE(pty.ok());
-  std::string error;
-  auto d = open_terminal_display(terminal_options(TerminalPixels::Symbols), pty.slave(), pty.slave(), &error);
-  ASSERT_NE(d, nullptr) << error;
+  auto d = open_on(pty);
+  ASSERT_TRUE(d);
   pty.hang_up();
   KeyQueue keys;
   try {
@@ -240,9 +240,8 @@ TEST(TerminalDisplay, DrawsWithWhatTheTerminalSaysItHas) {
   for (const Case& c : cases) {
     Pty pty(c.answer);
     ASSERT_TRUE(pty.ok());
-    std::string error;
-    auto d = open_terminal_display(terminal_options(TerminalPixels::Auto), pty.slave(), pty.slave(), &error);
-    ASSERT_NE(d, nullptr) << error;
+    auto d = open_on(pty, TerminalPixels::Auto);
+    ASSERT_TRUE(d);
     Surface s;
     for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) s.pixels[i] = static_cast<std::uint8_t>(i % 7);
     const std::size_t start = pty.output().size();
