@@ -60,6 +60,22 @@ double angle_of(i64 dx, i64 dy, i64 rx, i64 ry) {
   return a < 0 ? a + 360.0 : a;
 }
 
+// Steps t away from the centre along one axis, both ways, over the part of
+// 0..limit that the clip's lo..hi on that axis lets through; emit(t, a)
+// gets each step and the curve's offset a across it, on both sides.
+template <typename Emit>
+void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, Emit&& emit) {
+  for (int sign : {1, -1}) {
+    const i64 first = std::max<i64>(sign > 0 ? lo - centre : centre - hi, sign > 0 ? 0 : 1);
+    const i64 last = std::min(sign > 0 ? hi - centre : centre - lo, limit);
+    for (i64 t = first; t <= last; ++t) {
+      const i64 a = round_to(across(r_across, t, r_along));
+      emit(sign * t, a);
+      if (a != 0) emit(sign * t, -a);
+    }
+  }
+}
+
 // Calls plot(x, y, dx, dy) for every outline pixel whose centre-relative
 // column (by columns) or row (by rows) lies inside the clip.
 template <typename Plot>
@@ -67,30 +83,8 @@ void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, Plot&& plot)
   const double diag = std::sqrt(static_cast<double>(rx) * rx + static_cast<double>(ry) * ry);
   const i64 by_columns = diag == 0 ? 0 : static_cast<i64>(static_cast<double>(rx) * rx / diag);
   const i64 by_rows = diag == 0 ? 0 : static_cast<i64>(static_cast<double>(ry) * ry / diag);
-  for (int sx : {1, -1}) {
-    i64 lo = sx > 0 ? c.x0 - cx : cx - c.x1, hi = sx > 0 ? c.x1 - cx : cx - c.x0;
-    lo = std::max<i64>(lo, sx > 0 ? 0 : 1);
-    hi = std::min(hi, by_columns);
-    for (i64 u = lo; u <= hi; ++u) {
-      const i64 v = round_to(across(ry, u, rx));
-      for (int sy : {1, -1}) {
-        if (sy < 0 && v == 0) continue;
-        plot(cx + sx * u, cy + sy * v, sx * u, sy * v);
-      }
-    }
-  }
-  for (int sy : {1, -1}) {
-    i64 lo = sy > 0 ? c.y0 - cy : cy - c.y1, hi = sy > 0 ? c.y1 - cy : cy - c.y0;
-    lo = std::max<i64>(lo, sy > 0 ? 0 : 1);
-    hi = std::min(hi, by_rows);
-    for (i64 v = lo; v <= hi; ++v) {
-      const i64 u = round_to(across(rx, v, ry));
-      for (int sx : {1, -1}) {
-        if (sx < 0 && u == 0) continue;
-        plot(cx + sx * u, cy + sy * v, sx * u, sy * v);
-      }
-    }
-  }
+  walk(cx, c.x0, c.x1, by_columns, rx, ry, [&](i64 u, i64 v) { plot(cx + u, cy + v, u, v); });
+  walk(cy, c.y0, c.y1, by_rows, ry, rx, [&](i64 v, i64 u) { plot(cx + u, cy + v, u, v); });
 }
 
 // The outline in the drawing colour; thickness 3 paints a plus-shaped brush.
