@@ -170,16 +170,16 @@ constexpr OptionSpec kOptions[] = {
        return keys.has_value();
      }},
     {"trace", "FILE", ValueKind::File, 0, 0, nullptr, "write every classic call to FILE, one line each",
-     [](ProgramOptions& o, const OptionValue& v, std::string* e) {
+     [](ProgramOptions& o, const OptionValue& v, std::string*) {
        o.trace_path = v.text;
-       return writable_file(o.trace_path, e);
+       return true;
      }},
     {"screenshot", "FILE.png", ValueKind::File, 0, 0, nullptr,
      "save the screen as the show left it (before the goodbye) as a PNG;\n"
      "with --scene, the picture the routine drew",
-     [](ProgramOptions& o, const OptionValue& v, std::string* e) {
+     [](ProgramOptions& o, const OptionValue& v, std::string*) {
        o.screenshot_path = v.text;
-       return writable_file(o.screenshot_path, e);
+       return true;
      }},
     {"scene", "NAME[:A,...]", ValueKind::Text, 0, 0, nullptr,
      "run one scene routine once on a cleared screen with these integer\n"
@@ -236,6 +236,8 @@ bool check_value(const OptionSpec& spec, OptionValue& v, std::string* error) {
       if (is_choice(spec.choices, v.text)) return true;
       *error = quoted(v.text) + " is not one of " + spec.choices;
       return false;
+    case ValueKind::File:
+      return writable_file(std::string(v.text), error);
     default:
       return true;
   }
