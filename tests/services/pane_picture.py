@@ -56,8 +56,8 @@ def glyph_mask(ch):
 def parse(text):
     """The screen as rows of cells (glyph, fg, bg), colours as RGB."""
     rows = []
+    fg, bg, inverse = (229, 229, 229), (0, 0, 0), False  # tmux carries them across lines
     for line in text.split('\n'):
-        fg, bg, inverse = (229, 229, 229), (0, 0, 0), False
         cells = []
         for m in re.finditer(r'\x1b\[([0-9;]*)m|(.)', line):
             if m.group(2) is not None:
