@@ -40,6 +40,7 @@ constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?25l\x1b[2J";
 constexpr std::string_view kLeaveScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
 constexpr std::string_view kHome = "\x1b[H";
 constexpr std::string_view kClear = "\x1b[0m\x1b[2J";
+constexpr std::string_view kKittyDeleteAll = "\x1b_Ga=d,d=A\x1b\\";
 // The kitty graphics query (acknowledged only by terminals that have it),
 // then the primary device attributes, which every terminal answers.
 constexpr std::string_view kQueries = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[c";
@@ -181,6 +182,8 @@ class TerminalDisplay final : public Display {
                                  kScreenWidth * 4);
     GString* text = chafa_canvas_print(canvas_, info_);
     frame_.assign(kHome);
+    // kitty keeps every image it was sent; the old frame's can go.
+    if (pixels_ == CHAFA_PIXEL_MODE_KITTY) frame_.append(kKittyDeleteAll);
     frame_.append(text->str, text->len);
     frame_.append("\x1b[0m");
     g_string_free(text, TRUE);
