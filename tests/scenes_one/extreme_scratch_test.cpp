@@ -47,11 +47,12 @@ TEST_P(ExtremeScratch, EveryRoutineEnds) {
   }
 }
 
+std::string value_name(const ::testing::TestParamInfo<Int>& info) {
+  return info.param == INT16_MIN ? "min" : info.param == INT16_MAX ? "max" : "minus_one";
+}
+
 INSTANTIATE_TEST_SUITE_P(Values, ExtremeScratch, ::testing::Values(Int(INT16_MIN), Int(-1), Int(INT16_MAX)),
-                         [](const auto& info) {
-                           const char* names[] = {"min", "minus_one", "max"};
-                           return std::string(names[info.index]);
-                         });
+                         value_name);
 
 }  // namespace
 }  // namespace talvenik::testing
