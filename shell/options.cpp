@@ -121,6 +121,16 @@ constexpr OptionSpec kOptions[] = {
                                                : DisplayKind::Auto;
        return true;
      }},
+    {"pixels", "MODE", ValueKind::Choice, 0, 0, "auto|symbols|sixel|kitty",
+     "how the terminal draws the picture: auto (what the terminal says it can),\n"
+     "symbols, sixel or kitty",
+     [](ProgramOptions& o, const OptionValue& v, std::string*) {
+       o.display.terminal_pixels = v.text == "symbols" ? TerminalPixels::Symbols
+                                   : v.text == "sixel" ? TerminalPixels::Sixel
+                                   : v.text == "kitty" ? TerminalPixels::Kitty
+                                                       : TerminalPixels::Auto;
+       return true;
+     }},
     {"fullscreen", nullptr, ValueKind::None, 0, 0, nullptr, "start the window full screen (F11 or Alt+Enter toggles)",
      [](ProgramOptions& o, const OptionValue&, std::string*) { return o.display.fullscreen = true; }},
     {"scale", "N", ValueKind::Integer, 1, 16, nullptr, "window size: N times 640x480 (default: the largest that fits)",

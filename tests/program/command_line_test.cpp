@@ -41,6 +41,7 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
       {{"--stage-c", "42"}, "--stage-c: entry 42 is not in the table (0..41)"},
       {{"--stage-a", "1,,2"}, "--stage-a: '' is not an entry number"},
       {{"--display", "tv"}, "--display: 'tv' is not one of auto|window|terminal|headless"},
+      {{"--pixels", "ascii"}, "--pixels: 'ascii' is not one of auto|symbols|sixel|kitty"},
       {{"--keys", "return,hyperspace"}, "--keys: unknown key name 'hyperspace'"},
       {{"--trace", "/nonexistent-dir/t.txt"}, "--trace: cannot write '/nonexistent-dir/t.txt'"},
       {{"--screenshot", "/nonexistent-dir/s.png"}, "--screenshot: cannot write '/nonexistent-dir/s.png'"},
@@ -69,12 +70,13 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
 }
 
 TEST(CommandLine, ValuesReachTheirSettings) {
-  const char* argv[] = {"talvenik", "--display=terminal", "--scale", "3", "--fullscreen", "--seed=4294967295",
+  const char* argv[] = {"talvenik", "--display=terminal", "--pixels", "sixel", "--scale", "3", "--fullscreen", "--seed=4294967295",
                         "--exit-after", "2", "--stage-c", "38,0,41"};
   std::string error;
   const auto o = parse_command_line(std::size(argv), argv, &error);
   ASSERT_TRUE(o) << error;
   EXPECT_EQ(o->display.kind, DisplayKind::Terminal);
+  EXPECT_EQ(o->display.terminal_pixels, TerminalPixels::Sixel);
   EXPECT_EQ(o->display.scale, 3);
   EXPECT_TRUE(o->display.fullscreen);
   EXPECT_EQ(o->seed, 4294967295u);
