@@ -94,8 +94,10 @@ class WindowDisplay final : public Display {
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     const PictureRect r = fit_picture(w, h);
     const SDL_Rect dst{r.x, r.y, r.width, r.height};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (r.width < w || r.height < h) {  // black bars; otherwise the copy covers everything
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
     SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
     SDL_RenderPresent(renderer_);
     redraw_ = false;

@@ -41,17 +41,18 @@ MachineScope::~MachineScope() { g_current = previous_; }
 
 void Machine::open_graphics() {
   close_graphics();
+  // A real display or real time means a user who may press Ctrl+C; tests
+  // (headless, virtual time) keep the default handlers. Installed first, so
+  // no signal finds the terminal raw and nobody to put it back.
+  if (config.display.kind != DisplayKind::Headless || !clock->is_virtual()) {
+    signals::install();
+    signals_installed_ = true;
+  }
   display_error.clear();
   display = open_display(config.display, &display_error);
   graphics_open = display != nullptr;
   graph_result = graphics_open ? grOk : grNotDetected;
   if (!graphics_open) std::fprintf(stderr, "talvenik: %s\n", display_error.c_str());
-  // A real display or real time means a user who may press Ctrl+C; tests
-  // (headless, virtual time) keep the default handlers.
-  if (graphics_open && (config.display.kind != DisplayKind::Headless || !clock->is_virtual())) {
-    signals::install();
-    signals_installed_ = true;
-  }
   surface.reset();
   picture_changed = true;
   deadline_.reset();
