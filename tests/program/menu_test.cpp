@@ -30,6 +30,8 @@ const MenuPath kPaths[] = {
     {"run_option_skips_the_menu", {"--run", "--seed", "7", "--frames", "0"}, "run_option", 0},
 };
 
+void PrintTo(const MenuPath& path, std::ostream* os) { *os << path.name; }
+
 class MenuPaths : public ::testing::TestWithParam<MenuPath> {};
 
 TEST_P(MenuPaths, TraceIsTheWholePath) {
