@@ -1,6 +1,5 @@
 // Fill patterns, pattern spans, flood fill and polygon fill.
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -108,17 +107,56 @@ void Surface::floodfill(int x, int y, int border) {
   for (const Span& s : spans) fill_span(*this, c, s.y, s.x0, s.x1);
 }
 
+namespace {
+
+i64 floor_div(i128 a, i64 b) {  // b > 0
+  i128 q = a / b;
+  if (a % b < 0) --q;
+  return static_cast<i64>(q);
+}
+
+// A polygon edge as it crosses the rows: at the current row it is at
+// x + rem / dy exactly, stepping by dx / dy a row.
+struct Edge {
+  i64 top, bottom;  // the rows it covers: top .. bottom - 1
+  i64 x, rem, dy, step, step_rem;
+
+  Edge(i64 xa, i64 ya, i64 xb, i64 yb, i64 first_row) : top(first_row), bottom(yb), dy(yb - ya) {
+    const i64 dx = xb - xa;
+    const i128 at = static_cast<i128>(first_row - ya) * dx;
+    const i64 whole = floor_div(at, dy);
+    x = xa + whole;
+    rem = static_cast<i64>(at - static_cast<i128>(whole) * dy);
+    step = floor_div(dx, dy);
+    step_rem = dx - step * dy;
+  }
+  void advance() {
+    x += step;
+    rem += step_rem;
+    if (rem >= dy) {
+      ++x;
+      rem -= dy;
+    }
+  }
+};
+
+struct Crossing {
+  double key;  // for ordering; equal crossings give equal keys
+  i64 x;       // floor of the crossing
+  bool fraction;
+};
+
+}  // namespace
+
 // Even-odd fill of the rows through pixel centres, then the closed outline.
 // An edge covers the rows from its upper end to just above its lower end.
 void Surface::fillpoly(int numpoints, const int* points) {
   if (!points || numpoints < 2) return;
   const Clip c = clip_of(*this);
-  struct Edge {
-    i64 top, bottom;
-    double x_top, dx, dy;
-  };
-  thread_local std::vector<Edge> edges;
-  thread_local std::vector<double> xs;
+  thread_local std::vector<Edge> edge_store;
+  thread_local std::vector<Crossing> crossing_store;
+  std::vector<Edge>& edges = edge_store;
+  std::vector<Crossing>& xs = crossing_store;
   edges.clear();
   const auto px = [&](int i) { return abs_x(*this, points[2 * i]); };
   const auto py = [&](int i) { return abs_y(*this, points[2 * i + 1]); };
@@ -132,19 +170,24 @@ void Surface::fillpoly(int numpoints, const int* points) {
       std::swap(ya, yb);
     }
     if (yb <= c.y0 || ya > c.y1) continue;
-    edges.push_back({ya, yb, static_cast<double>(xa), static_cast<double>(xb - xa), static_cast<double>(yb - ya)});
-    top = std::min(top, std::max(ya, c.y0));
+    edges.emplace_back(xa, ya, xb, yb, std::max(ya, c.y0));
+    top = std::min(top, edges.back().top);
     bottom = std::max(bottom, std::min(yb - 1, c.y1));
   }
   for (i64 y = top; y <= bottom; ++y) {
     xs.clear();
-    for (const Edge& e : edges)
-      if (y >= e.top && y < e.bottom) xs.push_back(e.x_top + static_cast<double>(y - e.top) * e.dx / e.dy);
-    std::sort(xs.begin(), xs.end());
+    for (Edge& e : edges) {
+      if (y < e.top || y >= e.bottom) continue;
+      xs.push_back({static_cast<double>(e.x) + static_cast<double>(e.rem) / static_cast<double>(e.dy), e.x,
+                    e.rem != 0});
+      e.advance();
+    }
+    // A row crosses few edges: insertion sort.
+    for (std::size_t k = 1; k < xs.size(); ++k)
+      for (std::size_t j = k; j > 0 && xs[j].key < xs[j - 1].key; --j) std::swap(xs[j], xs[j - 1]);
     for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
-      const double l = std::max(std::ceil(xs[k]), static_cast<double>(c.x0) - 1);
-      const double r = std::min(std::floor(xs[k + 1]), static_cast<double>(c.x1) + 1);
-      if (l <= r) fill_span(*this, c, y, static_cast<i64>(l), static_cast<i64>(r));
+      const i64 l = xs[k].x + (xs[k].fraction ? 1 : 0), r = xs[k + 1].x;
+      if (l <= r) fill_span(*this, c, y, l, r);
     }
   }
   for (int i = 0; i < numpoints; ++i) {

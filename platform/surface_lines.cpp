@@ -58,18 +58,23 @@ void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int
   const i128 num = static_cast<i128>(2) * first * dn + dm;
   i64 q = static_cast<i64>(num / den), r = static_cast<i64>(num % den);
   const bool solid = (pattern & 0xFFFF) == 0xFFFF;
+  // Walk the frame index: the major axis is already inside the clip, so
+  // only the minor coordinate needs checking.
+  const i64 n_lo = x_major ? c.y0 : c.x0, n_hi = x_major ? c.y1 : c.x1;
+  const i64 major_step = x_major ? sm : sm * kScreenWidth, minor_step = x_major ? sn * kScreenWidth : sn;
+  i64 n = n1 + sn * q;
+  i64 index = x_major ? n * kScreenWidth + m1 + sm * first : (m1 + sm * first) * kScreenWidth + n;
+  std::uint8_t* const frame = s.pixels.data();
+  const auto value = static_cast<std::uint8_t>(colour);
   for (i64 i = first; i <= last; ++i) {
-    if (solid || ((pattern >> (15 - (i & 15))) & 1)) {
-      const i64 m = m1 + sm * i, n = n1 + sn * q;
-      if (x_major)
-        put(s, c, m, n, colour);
-      else
-        put(s, c, n, m, colour);
-    }
+    if (n >= n_lo && n <= n_hi && (solid || ((pattern >> (15 - (i & 15))) & 1)))
+      frame[index] = value;
+    index += major_step;
     r += 2 * dn;
     if (r >= den) {
-      ++q;
       r -= den;
+      n += sn;
+      index += minor_step;
     }
   }
 }
