@@ -47,7 +47,7 @@ void show_loop(FrameState& f, const ShowOptions& options) {
     if (options.before_clear) options.before_clear();
     cleardevice();
     if (key_waiting(frame - 1, options)) return;
-    machine().trace.comment("frame " + std::to_string(frame));
+    if (Trace& trace = machine().trace; trace.active()) trace.comment("frame " + std::to_string(frame));
 
     setcolor(7);
     lines_draw();
