@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program in a real window (Xvfb), driven by keys pressed on the window:
 # up and RETURN open the speed page, up picks 8, RETURN goes back, RETURN runs
-# the show, and a key during the show ends it with the goodbye, status 0.
+# the show (its stages pinned to short entries), and a key during the show
+# ends it with the goodbye, status 0.
 #   window_e2e.sh PROGRAM [TRACE-LINT]
 set -u
 prog=$1 lint=${2:-}
@@ -22,7 +23,7 @@ wait_for() {
   return 1
 }
 
-"$prog" --display window --scale 1 --seed 5 --stage-a 59 --stage-c 0 --trace "$trace" &
+"$prog" --display window --scale 1 --seed 5 --stage-a 59 --stage-b 10 --stage-c 0 --trace "$trace" &
 pid=$!
 win=$(timeout 20 xdotool search --sync --name '^talvenik$' | head -1)
 [ -n "$win" ] || fail "no window"
