@@ -7,12 +7,14 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <exception>
 
 namespace talvenik::signals {
 
 namespace {
 
 constexpr int kEnding[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr int kFatal[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 constexpr unsigned kGraceSeconds = 1;  // a wait should come long before this
 
 volatile std::sig_atomic_t g_exit_status = 0;
@@ -23,6 +25,8 @@ bool g_installed = false;
 
 struct sigaction g_previous[4];  // kEnding..., then SIGWINCH
 struct sigaction g_previous_pipe, g_previous_alarm;
+struct sigaction g_previous_fatal[std::size(kFatal)];
+std::terminate_handler g_previous_terminate = nullptr;
 
 void wake() {
   if (g_pipe[1] >= 0) {
@@ -47,6 +51,21 @@ void on_ending(int sig) {
 
 void on_alarm(int) {
   if (g_exit_status != 0) leave_now(g_exit_status);
+}
+
+// A crash: put the terminal back, then let the previous handler (the
+// default, or a sanitizer's report) have the signal.
+void on_fatal(int sig) {
+  if (auto restore = g_restore.load()) restore();
+  for (std::size_t i = 0; i < std::size(kFatal); ++i)
+    if (kFatal[i] == sig) sigaction(sig, &g_previous_fatal[i], nullptr);
+  std::raise(sig);
+}
+
+[[noreturn]] void on_terminate() {
+  if (auto restore = g_restore.load()) restore();
+  if (g_previous_terminate) g_previous_terminate();
+  std::abort();
 }
 
 void on_resize(int) {
@@ -75,6 +94,8 @@ void install() {
   for (int i = 0; i < 3; ++i) set_handler(kEnding[i], on_ending, &g_previous[i]);
   set_handler(SIGWINCH, on_resize, &g_previous[3]);
   set_handler(SIGALRM, on_alarm, &g_previous_alarm);
+  for (std::size_t i = 0; i < std::size(kFatal); ++i) set_handler(kFatal[i], on_fatal, &g_previous_fatal[i]);
+  g_previous_terminate = std::set_terminate(on_terminate);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigemptyset(&ignore.sa_mask);
@@ -89,6 +110,8 @@ void uninstall() {
   sigaction(SIGWINCH, &g_previous[3], nullptr);
   sigaction(SIGALRM, &g_previous_alarm, nullptr);
   sigaction(SIGPIPE, &g_previous_pipe, nullptr);
+  for (std::size_t i = 0; i < std::size(kFatal); ++i) sigaction(kFatal[i], &g_previous_fatal[i], nullptr);
+  std::set_terminate(g_previous_terminate);
   g_installed = false;
 }
 

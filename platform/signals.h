@@ -6,7 +6,9 @@
 //
 // When the program does not reach a wait within a second (a long drawing
 // step), or a second signal arrives, the handler restores the terminal
-// itself through the registered emergency hook and leaves with _exit.
+// itself through the registered emergency hook and leaves with _exit. A
+// crash (SIGSEGV, SIGABRT, ...) or an uncaught exception restores it too
+// before the program dies as it would have.
 #pragma once
 
 namespace talvenik::signals {

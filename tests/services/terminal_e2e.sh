@@ -71,7 +71,8 @@ capture
 grep -q '▀\|▄\|█' "$out/pane.txt" && fail "the picture is still on the screen after the end"
 
 # 4. Signals in the middle of delays, and in a long stretch without a wait
-#    (the signal handler itself puts the terminal back, a second later).
+#    (the signal handler itself puts the terminal back, a second later);
+#    a crash and an uncaught exception (both abort: 134).
 start --mode delays
 tm send-keys C-c
 finish 130 "Ctrl+C"
@@ -80,6 +81,10 @@ for run_sig in delays:TERM:143 delays:HUP:129 busy:TERM:143; do
   start --mode "$mode"
   kill -"$sig" "$pid"
   finish "$want" "SIG$sig in $mode"
+done
+for mode in crash throw; do
+  start --mode $mode
+  finish 134 "$mode"
 done
 
 [ $failures -eq 0 ] && echo "terminal end-to-end: all passed"

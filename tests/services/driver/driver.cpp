@@ -5,18 +5,21 @@
 //
 //   services_driver [--display auto|window|terminal|headless] [--scale N]
 //                   [--fullscreen] [--pixels symbols|sixel|kitty]
-//                   [--mode keys|delays|busy] [--log FILE]
+//                   [--mode keys|delays|busy|crash|throw] [--log FILE]
 //
 // keys:   each getch is logged as "key N"; 'q' closes and exits 0.
 // delays: delay(100) forever; a waiting key is logged and 'q' exits 0.
 // busy:   one present, then draws forever without ever waiting (a signal
 //         can only end it from the handler).
+// crash:  one present, then abort(); throw: one present, then an exception
+//         nobody catches.
 // Every run logs "ready PID" once the card is up and "exit S" at the end.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 
 #include "platform/classic.h"
@@ -117,6 +120,11 @@ int run(int argc, char** argv) {
     draw_test_card(m);
     log_line("ready " + std::to_string(::getpid()));
     if (mode == "busy") draw_without_waiting(m);
+    if (mode == "crash" || mode == "throw") {
+      delay(1);
+      if (mode == "crash") std::abort();
+      throw std::runtime_error("nobody catches this");
+    }
     status = mode == "delays" ? wait_in_delays() : echo_keys();
     closegraph();
   } catch (const ProgramExit& e) {
