@@ -109,12 +109,6 @@ void Surface::floodfill(int x, int y, int border) {
 
 namespace {
 
-i64 floor_div(i128 a, i64 b) {  // b > 0
-  i128 q = a / b;
-  if (a % b < 0) --q;
-  return static_cast<i64>(q);
-}
-
 // A polygon edge as it crosses the rows: at the current row it is at
 // x + rem / dy exactly, stepping by dx / dy a row.
 struct Edge {

@@ -1,7 +1,6 @@
 // Straight lines: the clipped line routine, line styles and thickness, and
 // the shapes made of lines (linerel, rectangle, drawpoly).
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/surface.h"
 #include "platform/surface_raster.h"

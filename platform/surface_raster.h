@@ -14,6 +14,13 @@ namespace talvenik::raster {
 using i64 = long long;
 __extension__ using i128 = __int128;
 
+// a / b rounded down, for b > 0.
+inline i64 floor_div(i128 a, i128 b) {
+  i128 q = a / b;
+  if (a % b < 0) --q;
+  return static_cast<i64>(q);
+}
+
 struct Clip {
   i64 x0, y0, x1, y1;
   bool contains(i64 x, i64 y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }

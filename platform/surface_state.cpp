@@ -1,6 +1,4 @@
 // Drawing state, the viewport, clearing and single pixels.
-#include <algorithm>
-
 #include "platform/surface.h"
 #include "platform/surface_raster.h"
 

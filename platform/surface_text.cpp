@@ -24,12 +24,6 @@ struct Ratio {
 constexpr Ratio kStrokeSizes[10] = {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
                                     {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
 
-i64 floor_div(i128 a, i128 b) {
-  i128 q = a / b;
-  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
-  return static_cast<i64>(q);
-}
-
 // Half units to pixels, rounded to nearest.
 i64 to_pixels(i64 half_units, Ratio r) {
   return floor_div(static_cast<i128>(half_units) * r.num + r.den, static_cast<i128>(2) * r.den);
