@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "platform/display.h"
@@ -202,6 +204,14 @@ std::unique_ptr<Display> open_window_display(const DisplayOptions& options, std:
   // second software renderer behind the first.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error, "cannot start video");
+  // Without a screen SDL falls back to drivers that show nothing; a window
+  // nobody can see is no window, unless someone asked for that driver.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted)) {
+    SDL_SetError("no screen (only SDL's '%s' video driver)", driver.data());
+    return fail(error, "cannot open a window");
+  }
 
   const int scale = initial_scale(options);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

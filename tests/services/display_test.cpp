@@ -62,7 +62,7 @@ TEST(OpenDisplay, WithoutAScreenFailsWithAReason) {
   ScopedEnv env;
   env.set("DISPLAY", nullptr);
   env.set("WAYLAND_DISPLAY", nullptr);
-  for (DisplayKind kind : {DisplayKind::Auto, DisplayKind::Terminal}) {
+  for (DisplayKind kind : {DisplayKind::Auto, DisplayKind::Window, DisplayKind::Terminal}) {
     std::string error;
     DisplayOptions options;
     options.kind = kind;
