@@ -73,9 +73,11 @@ class Machine {
   void close_graphics();
 
   // The waits: each pumps display events into the key queue; delay and
-  // getch also present the picture when it changed (at most as often as the
-  // display allows). kbhit only looks: the picture in the middle of a frame
-  // is not worth showing.
+  // getch also present the picture when it changed or the display asks for
+  // a redraw, as soon as the display's interval allows: later in the same
+  // wait if it lasts that long, else in the next one. kbhit only looks: the
+  // picture in the middle of a frame is not worth showing. After SIGINT,
+  // SIGTERM or SIGHUP every wait throws ProgramExit{128 + signal}.
   //
   // delay is paced by deadlines: each one ends ms after the previous one
   // ended, so the time spent drawing between delays does not add up. The
