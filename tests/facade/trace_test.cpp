@@ -54,13 +54,13 @@ TEST(Trace, ReadBackValuesAndSpecialForms) {
   char buffer[kImageBufferBytes];
   getimage(1, 2, 3, 4, buffer);
   putimage(5, 6, buffer, COPY_PUT);
-  getpixel(7, 8);
+  getpixel(200, 100);  // untouched by the polygon and the copied block
   srand(42);
   delay(25);
   closegraph();
   EXPECT_EQ(tm.lines(), (Lines{"registerdriver", "registerfont", "initgraph 0", "graphresult 0",
                                "fillpoly 3 1 2 30 40 5 60", "drawpoly 2 1 2 30 40", "outtext \"x\\x22y\"",
-                               "getimage 1 2 3 4", "putimage 5 6 0", "getpixel 7 8 0", "srand 42",
+                               "getimage 1 2 3 4", "putimage 5 6 0", "getpixel 200 100 0", "srand 42",
                                "delay 25", "closegraph"}));
 }
 
