@@ -26,7 +26,6 @@ start() {
     "stty -a > '$out/before'; '$driver' --display terminal $* --log '$out/log'; echo \$? > '$out/status'; stty -a > '$out/after'; sleep 600"
   for _ in $(seq 100); do grep -q '^ready' "$out/log" 2>/dev/null && break; sleep 0.1; done
   pid=$(sed -n 's/^ready //p' "$out/log")
-  sleep 0.5  # the first present follows the first wait
 }
 # Waits for the driver's end; checks its status and the restored settings.
 finish() {
@@ -42,21 +41,32 @@ capture() { tm capture-pane -p -e -N > "$out/pane.txt"; }
 row_colours() { python3 "$picture" colours "$1" < "$out/pane.txt"; }
 keys_seen() { grep '^key' "$out/log" | cut -d' ' -f2 | tr '\n' ' '; }
 
+# Checks pane rows for their colours ("ROW:C C C C" ...), capturing again
+# for up to 5 s while the picture is not there yet.
+expect_rows() {
+  local what=$1 r ok
+  shift
+  for _ in $(seq 50); do
+    capture
+    ok=1
+    for r in "$@"; do [ "$(row_colours "${r%%:*}")" = "${r#*:}" ] || ok=0; done
+    [ $ok = 1 ] && return
+    sleep 0.1
+  done
+  for r in "$@"; do
+    [ "$(row_colours "${r%%:*}")" = "${r#*:}" ] ||
+      fail "$what row ${r%%:*}: colours '$(row_colours "${r%%:*}")', want '${r#*:}'"
+  done
+}
+
 # 1. The card: four rows of four colours.
 start
-capture
+expect_rows "pane" "3:0 1 2 3" "13:4 5 6 7" "23:8 9 10 11" "33:12 13 14 15"
 python3 "$picture" ppm "$out/pane.ppm" < "$out/pane.txt"
-for r in "3:0 1 2 3" "13:4 5 6 7" "23:8 9 10 11" "33:12 13 14 15"; do
-  [ "$(row_colours "${r%%:*}")" = "${r#*:}" ] || fail "pane row ${r%%:*}: colours '$(row_colours "${r%%:*}")', want '${r#*:}'"
-done
 
 # 2. A smaller pane still shows the whole card, scaled down.
 tm resize-window -x 60 -y 20
-sleep 0.5
-capture
-for r in "1:0 1 2 3" "18:12 13 14 15"; do
-  [ "$(row_colours "${r%%:*}")" = "${r#*:}" ] || fail "small pane row ${r%%:*}: '$(row_colours "${r%%:*}")', want '${r#*:}'"
-done
+expect_rows "small pane" "1:0 1 2 3" "18:12 13 14 15"
 
 # 3. Keys, a lone Escape among them; 'q' ends the driver with status 0 and
 #    leaves the alternate screen.

@@ -9,7 +9,8 @@ for tool in xvfb-run xdotool; do
   command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
 if [ -z "${WINDOW_E2E_INSIDE:-}" ]; then
-  WINDOW_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1600x1200x24" "$0" "$@"
+  # -n: where -a starts looking for a free server, apart from other tests'
+  WINDOW_E2E_INSIDE=1 exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1600x1200x24" "$0" "$@"
 fi
 export SDL_RENDER_DRIVER=software
 out=${WINDOW_E2E_OUT:-$PWD/window_e2e}
@@ -24,7 +25,10 @@ start() {
   pid=$!
   for _ in $(seq 100); do grep -q '^ready' "$out/log" 2>/dev/null && break; sleep 0.1; done
   win=$(xdotool search --sync --name '^talvenik$' | head -1)
-  sleep 0.3  # the first present follows the first wait
+}
+# Waits (up to 5 s) until the screen pixel (x, y) has the colour c.
+wait_for_pixel() {
+  for _ in $(seq 50); do [ "$(pixel "$1" "$2")" = "$3" ] && return; sleep 0.1; done
 }
 finish() {  # waits for the driver (at most 10 s); sets status
   for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -61,6 +65,7 @@ check_card() {
 start --scale 2
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 960 ] || fail "window is ${WIDTH}x${HEIGHT}, want 1280x960"
+wait_for_pixel $((X + 1279)) $((Y + 959)) FFFFFF
 check_card "$X" "$Y" 2
 "$xtool" ppm "$out/window_scale2.ppm"
 
@@ -72,9 +77,9 @@ wait_for_log '^key 72' || fail "keys did not all arrive"
 
 # 3. A window resized to 1000 x 700 shows the card once, centred, black bars.
 xdotool windowsize --sync "$win" 1000 700
-sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$win")"
 ox=$((X + (WIDTH - 640) / 2)) oy=$((Y + (HEIGHT - 480) / 2))
+wait_for_pixel $((ox + 639)) $((oy + 479)) FFFFFF
 check_card "$ox" "$oy" 1
 [ "$(pixel $((ox - 3)) $((oy + 200)))" = 000000 ] || fail "no black bar left of the picture"
 "$xtool" ppm "$out/window_resized.ppm"
