@@ -21,7 +21,9 @@ struct Ratio {
 };
 
 // Sizes 1..10 of the stroked font; size 4 draws the font at its own units.
-constexpr Ratio kStrokeSizes[10] = {{3, 5}, {2, 3}, {3, 4}, {1, 1}, {4, 3},
+// The small sizes are what the pages and caption boxes need to hold their
+// lines; the title needs size 4 at full size.
+constexpr Ratio kStrokeSizes[10] = {{1, 2}, {4, 7}, {5, 8}, {1, 1}, {4, 3},
                                     {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
 
 // Half units to pixels, rounded to nearest.

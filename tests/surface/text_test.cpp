@@ -50,6 +50,26 @@ TEST(SurfaceText, StrokedMetricsFitTheLayouts) {
   s.setusercharsize(1, 3, 1, 3);
   EXPECT_LE(s.textwidth("888"), 36);  // 3-digit numbers in 40-px columns
   EXPECT_LE(s.textheight("888"), 16);  // rows 20 px apart
+  // Lines that must stay inside their boxes: text, size, x, and the first
+  // x they must not reach.
+  struct Fit {
+    const char* text;
+    int size, x, limit;
+  };
+  const Fit fits[] = {
+      {"Veltrosic: a statistical term meaning outside the mean", 1, 50, 590},  // information page
+      {"your computer was doing something very intelligent...", 1, 50, 590},
+      {"Push down arrow key to make it go slower", 2, 50, 600},               // speed page
+      {"ROUTINE COMPUTER DIAGNOSTIC:", 3, 100, 495},                          // diagnostic panel
+      {"Program Efficiency:", 3, 120, 355},                                   // before its percentage
+      {"Least Squares Normal Equations", 3, 185, 585},                        // caption boxes
+      {"Normalizing Input Parameters", 3, 20, 375},
+      {"Computer Response", 1, 0, 180},  // printed upwards from y 180
+  };
+  for (const Fit& f : fits) {
+    s.settextstyle(1, 0, f.size);
+    EXPECT_LT(f.x + s.textwidth(f.text), f.limit) << f.text;
+  }
   int previous = 0;
   for (int size = 1; size <= 10; ++size) {
     s.settextstyle(1, 0, size);
