@@ -67,7 +67,9 @@ struct Span {
 
 // Marks the region first (every pixel reachable from the seed without
 // crossing the border colour, inside the clip) and paints it afterwards, so
-// the pattern's colours never feed back into the search.
+// the pattern's colours never feed back into the search. One byte a pixel
+// says "closed" (the border colour, or already reached), so the row scans
+// are byte searches.
 void Surface::floodfill(int x, int y, int border) {
   border &= kMaxColor;
   const Clip c = clip_of(*this);
@@ -76,31 +78,45 @@ void Surface::floodfill(int x, int y, int border) {
   const auto at = [](i64 px, i64 py) { return static_cast<std::size_t>(py * kScreenWidth + px); };
   if (pixels[at(ax, ay)] == border) return;
 
-  thread_local std::vector<std::uint8_t> seen;
-  thread_local std::vector<Span> spans;
-  thread_local std::vector<std::pair<int, int>> seeds;
-  seen.resize(pixels.size());
-  std::memset(&seen[at(c.x0, c.y0)], 0, static_cast<std::size_t>((c.y1 - c.y0) * kScreenWidth + (c.x1 - c.x0) + 1));
+  thread_local std::vector<std::uint8_t> closed_store;
+  thread_local std::vector<Span> span_store;
+  thread_local std::vector<std::pair<int, int>> seed_store;
+  std::vector<std::uint8_t>& closed = closed_store;
+  std::vector<Span>& spans = span_store;
+  std::vector<std::pair<int, int>>& seeds = seed_store;
+  closed.resize(pixels.size());
+  const i64 width = c.x1 - c.x0 + 1;  // locals, so byte stores cannot alias them
+  const auto border_byte = static_cast<std::uint8_t>(border);
+  for (i64 row = c.y0; row <= c.y1; ++row) {
+    const std::uint8_t* from = &pixels[at(c.x0, row)];
+    std::uint8_t* to = &closed[at(c.x0, row)];
+    for (i64 i = 0; i < width; ++i) to[i] = from[i] == border_byte;
+  }
   spans.clear();
   seeds.clear();
 
-  const auto open = [&](i64 px, i64 py) { return !seen[at(px, py)] && pixels[at(px, py)] != border; };
+  // The first x in from..to (from <= to + 1) whose closed byte is `value`, else to + 1.
+  const auto find = [&](i64 from, i64 to, i64 row, std::uint8_t value) -> i64 {
+    if (from > to) return to + 1;
+    const std::uint8_t* base = &closed[at(0, row)];
+    const void* hit = std::memchr(base + from, value, static_cast<std::size_t>(to - from + 1));
+    return hit ? static_cast<const std::uint8_t*>(hit) - base : to + 1;
+  };
   seeds.emplace_back(static_cast<int>(ax), static_cast<int>(ay));
   while (!seeds.empty()) {
     const auto [sx, sy] = seeds.back();
     seeds.pop_back();
-    if (!open(sx, sy)) continue;
-    i64 l = sx, r = sx;
-    while (l > c.x0 && open(l - 1, sy)) --l;
-    while (r < c.x1 && open(r + 1, sy)) ++r;
-    std::memset(&seen[at(l, sy)], 1, static_cast<std::size_t>(r - l + 1));
+    if (closed[at(sx, sy)]) continue;
+    i64 l = sx;
+    while (l > c.x0 && !closed[at(l - 1, sy)]) --l;
+    const i64 r = find(sx, c.x1, sy, 1) - 1;
+    std::memset(&closed[at(l, sy)], 1, static_cast<std::size_t>(r - l + 1));
     spans.push_back({sy, static_cast<int>(l), static_cast<int>(r)});
     for (const int ny : {sy - 1, sy + 1}) {
       if (ny < c.y0 || ny > c.y1) continue;
-      for (i64 nx = l; nx <= r; ++nx) {
-        if (!open(nx, ny)) continue;
+      for (i64 nx = find(l, r, ny, 0); nx <= r; nx = find(nx, r, ny, 0)) {
         seeds.emplace_back(static_cast<int>(nx), ny);
-        while (nx < r && open(nx + 1, ny)) ++nx;
+        nx = find(nx, r, ny, 1);  // past this open run
       }
     }
   }
