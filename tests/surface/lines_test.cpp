@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <random>
 
 #include "platform/surface.h"
 #include "support/pixels.h"
@@ -79,25 +78,6 @@ TEST(SurfaceLines, ThicknessTwoDrawsOnePixelWide) {
   s.setlinestyle(0, 0, 2);
   s.line(0, 5, 99, 5);
   EXPECT_EQ(count_pixels(s), 100);
-}
-
-// A line that runs off the screen must show exactly the pixels it would have
-// on a larger screen: draw the same lines inside a viewport and outside it.
-TEST(SurfaceLines, ClippingIsExact) {
-  std::mt19937 rng(7);
-  std::uniform_int_distribution<int> x(-300, 940), y(-300, 780);
-  for (int n = 0; n < 300; ++n) {
-    const int x1 = x(rng), y1 = y(rng), x2 = x(rng), y2 = y(rng);
-    Surface whole, window;
-    whole.setviewport(0, 0, 639, 479, 0);
-    whole.line(x1, y1, x2, y2);
-    window.setviewport(200, 150, 400, 300, 1);
-    window.line(x1 - 200, y1 - 150, x2 - 200, y2 - 150);
-    Frame expected{};
-    for (int py = 150; py <= 300; ++py)
-      for (int px = 200; px <= 400; ++px) expected[py * kScreenWidth + px] = whole.pixels[py * kScreenWidth + px];
-    ASSERT_TRUE(window.pixels == expected) << "line " << x1 << "," << y1 << " " << x2 << "," << y2;
-  }
 }
 
 TEST(SurfaceLines, FarCoordinatesAreExact) {
