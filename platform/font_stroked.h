@@ -1,5 +1,8 @@
 // The stroked triplex font (font 1) for code page 437 bytes 0x20..0xFF,
 // generated at build time from the Hershey fonts (tools/fontgen).
+// The Hershey Fonts were originally created by Dr. A. V. Hershey while
+// working at the U. S. National Bureau of Standards; the format of the font
+// data they are read from was originally created by James Hurt, Cognition, Inc.
 #pragma once
 
 #include <cstdint>
