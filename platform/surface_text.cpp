@@ -160,10 +160,9 @@ void Surface::outtext(std::string_view text) {
   // across it (y); top (2) hangs the text below the position.
   const i64 jx = t.horiz == 1 ? -w / 2 : t.horiz == 2 ? -w : 0;
   const i64 jy = t.vert == 1 ? -h / 2 : t.vert == 0 ? -h : 0;
-  Placer p{*this, clip_of(*this), 0, 0, t.direction == 1};
-  p.map(jx, jy, p.ox, p.oy);
-  p.ox += abs_x(*this, cp_x);
-  p.oy += abs_y(*this, cp_y);
+  const bool vertical = t.direction == 1;
+  Placer p{*this, clip_of(*this), abs_x(*this, cp_x) + (vertical ? jy : jx),
+           abs_y(*this, cp_y) + (vertical ? -jx : jy), vertical};
   if (t.font == 0)
     draw_bitmap(p, text, t.charsize);
   else
