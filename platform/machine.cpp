@@ -1,5 +1,8 @@
 #include "platform/machine.h"
 
+#include <termios.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -14,6 +17,24 @@ Machine* g_current = nullptr;
 
 // A getch with nothing to wake it early still looks up this often.
 constexpr int kIdleWaitMs = 1000;
+
+// With no display open (graphics failed) the console is in text mode: one key
+// from a terminal on standard input, read without echo, as getch would.
+std::optional<int> read_console_key() {
+  if (!::isatty(STDIN_FILENO)) return std::nullopt;
+  termios saved{};
+  if (::tcgetattr(STDIN_FILENO, &saved) != 0) return std::nullopt;
+  termios raw = saved;
+  raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
+  raw.c_cc[VMIN] = 1;
+  raw.c_cc[VTIME] = 0;
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+  unsigned char byte = 0;
+  const ssize_t n = ::read(STDIN_FILENO, &byte, 1);
+  ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+  if (n != 1) return std::nullopt;
+  return byte == '\n' ? kKeyReturn : byte;
+}
 
 }  // namespace
 
@@ -156,6 +177,10 @@ int Machine::getch() {
       clock->sleep_until(*key_at);
       timeout = 0;
       continue;
+    }
+    if (!key_at && !display) {
+      std::fflush(stdout);
+      if (const auto key = read_console_key()) return *key;
     }
     if (!key_at && !(display && display->has_keyboard())) {
       trace.flush();
