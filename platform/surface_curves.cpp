@@ -81,8 +81,10 @@ void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, Emit
 template <typename Plot>
 void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, Plot&& plot) {
   const double diag = std::sqrt(static_cast<double>(rx) * rx + static_cast<double>(ry) * ry);
-  const i64 by_columns = diag == 0 ? 0 : static_cast<i64>(static_cast<double>(rx) * rx / diag);
-  const i64 by_rows = diag == 0 ? 0 : static_cast<i64>(static_cast<double>(ry) * ry / diag);
+  // Both walks reach up to and past the 45-degree point (rounded up), so
+  // the two halves meet without a gap there.
+  const i64 by_columns = diag == 0 ? 0 : static_cast<i64>(std::ceil(static_cast<double>(rx) * rx / diag));
+  const i64 by_rows = diag == 0 ? 0 : static_cast<i64>(std::ceil(static_cast<double>(ry) * ry / diag));
   walk(cx, c.x0, c.x1, by_columns, rx, ry, [&](i64 u, i64 v) { plot(cx + u, cy + v, u, v); });
   walk(cy, c.y0, c.y1, by_rows, ry, rx, [&](i64 v, i64 u) { plot(cx + u, cy + v, u, v); });
 }

@@ -3,6 +3,7 @@
 
 #include <climits>
 
+#include "platform/classic.h"
 #include "platform/surface.h"
 #include "support/pixels.h"
 
@@ -42,6 +43,27 @@ TEST(SurfaceCurves, CircleFixtures) {
     s.circle(10, 10, c.radius);
     const int half = c.radius == 0 ? 1 : c.radius;
     EXPECT_TRUE(pixels_match(s, 10 - half, 10 - half - (c.radius == 1 ? 1 : 0), c.art));
+  }
+}
+
+// A fill from the centre stays inside every outline: the by-columns and
+// by-rows halves of the curve meet at 45 degrees without a gap (radius 7
+// and 14 once left one, and the molecules' fills leaked over the screen).
+TEST(SurfaceCurves, OutlinesAreClosedForEveryRadius) {
+  for (int rx = 1; rx <= 230; ++rx) {
+    for (int ry : {rx, rx / 2 + 1, rx / 3 + 1}) {
+      Surface s;
+      s.ellipse(320, 240, 0, 360, rx, ry);
+      s.setfillstyle(SOLID_FILL, 4);
+      s.floodfill(320, 240, 15);
+      int leaked = 0;
+      for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+          const double dx = (x - 320) / double(rx + 1), dy = (y - 240) / double(ry + 1);
+          if (s.getpixel(x, y) == 4 && dx * dx + dy * dy > 1.0) ++leaked;
+        }
+      ASSERT_EQ(leaked, 0) << "rx " << rx << " ry " << ry;
+    }
   }
 }
 
