@@ -22,8 +22,12 @@ struct StrokeGlyph {
   std::int8_t fx0, fy0, fx1, fy1;
 };
 
-// Vertical metrics in half units: the top of the capitals and the baseline.
+// Vertical metrics in half units: the font's top line (room for the accents
+// of capitals above them), the top of the capitals and the baseline. Text
+// hangs from the top line, so a line set at y sits in a box drawn a few
+// pixels below y, as the menu bar and the caption boxes expect.
 inline constexpr int kStrokeCapTop = -24;
+inline constexpr int kStrokeTop = kStrokeCapTop - 20;
 inline constexpr int kStrokeBaseline = 18;
 
 // Bytes below 0x20 draw as a blank.

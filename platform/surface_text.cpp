@@ -100,7 +100,7 @@ void draw_stroked(Placer& p, std::string_view text, Scale sc) {
   for (unsigned char c : text) {
     const StrokeGlyph& g = stroke_glyph(c);
     const auto px = [&](i64 x) { return to_pixels(pen + x - g.left, sc.x); };
-    const auto py = [&](i64 y) { return to_pixels(y - kStrokeCapTop, sc.y); };
+    const auto py = [&](i64 y) { return to_pixels(y - kStrokeTop, sc.y); };
     if (g.filled) p.rect(px(g.fx0), py(g.fy0), px(g.fx1) - 1, py(g.fy1) - 1);
     for (int i = 0; i < g.count; ++i) {
       const StrokePoint& b = points[g.first + i];
@@ -150,7 +150,7 @@ int Surface::textwidth(std::string_view text) const {
 
 int Surface::textheight(std::string_view) const {
   if (text_settings.font == 0) return 8 * text_settings.charsize;
-  return static_cast<int>(std::min<i64>(to_pixels(kStrokeBaseline - kStrokeCapTop, stroke_scale(text_settings).y), 0x7FFFFFFF));
+  return static_cast<int>(std::min<i64>(to_pixels(kStrokeBaseline - kStrokeTop, stroke_scale(text_settings).y), 0x7FFFFFFF));
 }
 
 void Surface::outtext(std::string_view text) {

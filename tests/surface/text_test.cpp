@@ -135,10 +135,17 @@ TEST(SurfaceText, JustificationPlacesTheTextAroundThePosition) {
       const int w = s.textwidth("HEH"), h = s.textheight("HEH");
       const int left = c.horiz == 0 ? 300 : c.horiz == 1 ? 300 - w / 2 : 300 - w;
       const int top = c.vert == 2 ? 200 : c.vert == 1 ? 200 - h / 2 : 200 - h;
-      // Capitals run from the top of the cell to the baseline (the stroked
-      // font's strokes end on the baseline row, h below the top; the bitmap
-      // font keeps its last row for descenders); the glyphs sit inside the width.
-      EXPECT_EQ(b.y0, top) << "font " << font;
+      // The cell runs from its top line to the baseline (the stroked font's
+      // strokes end on the baseline row, h below the top; the bitmap font
+      // keeps its last row for descenders). Bitmap capitals start on the top
+      // line; stroked ones a third of the cell lower, below the room the
+      // font keeps for accents. The glyphs sit inside the width.
+      if (font == 0) {
+        EXPECT_EQ(b.y0, top);
+      } else {
+        EXPECT_GE(b.y0, top + h / 4) << "font " << font;
+        EXPECT_LE(b.y0, top + h / 2) << "font " << font;
+      }
       EXPECT_LE(b.y1, top + h) << "font " << font;
       EXPECT_GE(b.y1, top + h - 2 - h / 8) << "font " << font;
       EXPECT_GE(b.x0, left) << "font " << font;
