@@ -156,13 +156,15 @@ int Surface::textheight(std::string_view) const {
 void Surface::outtext(std::string_view text) {
   const TextSettings& t = text_settings;
   const i64 w = textwidth(text), h = textheight(text);
-  // Justification moves the text frame's origin against the writing (x) and
-  // across it (y); top (2) hangs the text below the position.
-  const i64 jx = t.horiz == 1 ? -w / 2 : t.horiz == 2 ? -w : 0;
-  const i64 jy = t.vert == 1 ? -h / 2 : t.vert == 0 ? -h : 0;
+  // Justification places the text's box on the screen axes: left, centre or
+  // right of the position, and below (top, 2), around or above it. Vertical
+  // text's box is h wide and w tall, and its writing starts at the bottom.
   const bool vertical = t.direction == 1;
-  Placer p{*this, clip_of(*this), abs_x(*this, cp_x) + (vertical ? jy : jx),
-           abs_y(*this, cp_y) + (vertical ? -jx : jy), vertical};
+  const i64 box_w = vertical ? h : w, box_h = vertical ? w : h;
+  const i64 left = t.horiz == 1 ? -box_w / 2 : t.horiz == 2 ? -box_w : 0;
+  const i64 top = t.vert == 1 ? -box_h / 2 : t.vert == 0 ? -box_h : 0;
+  Placer p{*this, clip_of(*this), abs_x(*this, cp_x) + left,
+           abs_y(*this, cp_y) + top + (vertical ? box_h : 0), vertical};
   if (t.font == 0)
     draw_bitmap(p, text, t.charsize);
   else

@@ -121,7 +121,7 @@ Surface text_layout() {
       s.outtext(std::to_string(100 + r * 211 + c * 87));
     }
   s.settextstyle(1, 1, 1);
-  s.moveto(40, 470);
+  s.moveto(40, 290);  // vertical text hangs below the position
   s.outtext("Computer Response");
   s.settextstyle(1, 0, 1);
   s.setusercharsize(1, 2, 1, 2);
@@ -133,7 +133,7 @@ Surface text_layout() {
   s.moveto(100, 430);
   s.outtext("8x8 size 1: \xC9\xCD\xBB \xB0\xB1\xB2 \xE0\xE3\xE4 \xF2\xF3");
   s.settextstyle(0, 1, 2);
-  s.moveto(610, 470);
+  s.moveto(610, 270);
   s.outtext("vertical 8x8");
   return s;
 }

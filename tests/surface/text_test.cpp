@@ -162,10 +162,14 @@ TEST(SurfaceText, VerticalTextReadsBottomToTop) {
     s.outtext("LONG WORD");
     const Box b = drawn(s);
     const int w = s.textwidth("LONG WORD"), h = s.textheight("LONG WORD");
-    EXPECT_GE(b.x0, 100) << font;         // the tops of the letters face the position
+    // Left and top justified, the turned text's box hangs right of and below
+    // the position, the tops of the letters facing it; the writing climbs
+    // from the box's bottom back up to the position.
+    EXPECT_GE(b.x0, 100) << font;
     EXPECT_LE(b.x1, 100 + h) << font;
-    EXPECT_LE(b.y1, 300) << font;         // and the text climbs from it
-    EXPECT_GE(b.y0, 300 - w) << font;
+    EXPECT_GE(b.y0, 300) << font;
+    EXPECT_LE(b.y1, 300 + w) << font;
+    EXPECT_LE(b.y0, 300 + w / 8) << font;
     EXPECT_GT(b.y1 - b.y0, 3 * (b.x1 - b.x0)) << font;
   }
   // The direction the scenes call 2 draws as horizontal text.
@@ -197,7 +201,7 @@ TEST(SurfaceText, HugeScalesAndLongTextStayCheap) {
   s.moveto(-100000, -100000);
   s.outtext("WWW");
   s.settextstyle(0, 1, 10);
-  s.moveto(0, 479);
+  s.moveto(0, 0);  // a column of 20000 blocks hanging from the top row
   s.outtext(std::string(20000, '\xDB'));
   EXPECT_GT(count_pixels(s), 0);
 }
