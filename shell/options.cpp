@@ -226,25 +226,25 @@ bool is_choice(const char* choices, std::string_view word) {
 }
 
 // Checks a value against the option's kind; fills in the number.
-bool check_value(const OptionSpec& spec, OptionValue& v, std::string* error) {
-  switch (spec.kind) {
+bool check_value(const OptionSpec& opt, OptionValue& v, std::string* error) {
+  switch (opt.kind) {
     case ValueKind::Integer: {
       const auto n = to_number(v.text);
       if (!n) {
         *error = quoted(v.text) + " is not a whole number";
         return false;
       }
-      if (*n < spec.min || *n > spec.max) {
-        *error = std::string(v.text) + " is out of range (" + std::to_string(spec.min) + ".." +
-                 std::to_string(spec.max) + ")";
+      if (*n < opt.min || *n > opt.max) {
+        *error = std::string(v.text) + " is out of range (" + std::to_string(opt.min) + ".." +
+                 std::to_string(opt.max) + ")";
         return false;
       }
       v.number = *n;
       return true;
     }
     case ValueKind::Choice:
-      if (is_choice(spec.choices, v.text)) return true;
-      *error = quoted(v.text) + " is not one of " + spec.choices;
+      if (is_choice(opt.choices, v.text)) return true;
+      *error = quoted(v.text) + " is not one of " + opt.choices;
       return false;
     case ValueKind::File:
       return writable_file(std::string(v.text), error);
@@ -269,16 +269,16 @@ std::optional<ProgramOptions> parse_command_line(int argc, const char* const* ar
     arg.remove_prefix(2);
     const auto eq = arg.find('=');
     const std::string_view name = arg.substr(0, eq);
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* opt = nullptr;
     for (const OptionSpec& s : kOptions)
-      if (name == s.name) spec = &s;
-    if (!spec) {
+      if (name == s.name) opt = &s;
+    if (!opt) {
       *error = "unknown option " + quoted(std::string("--").append(name)) + " (see --help)";
       return std::nullopt;
     }
     const std::string where = std::string("--").append(name).append(": ");
     OptionValue value;
-    if (spec->kind == ValueKind::None) {
+    if (opt->kind == ValueKind::None) {
       if (eq != std::string_view::npos) {
         *error = where + "takes no value";
         return std::nullopt;
@@ -288,11 +288,11 @@ std::optional<ProgramOptions> parse_command_line(int argc, const char* const* ar
     } else if (a + 1 < argc && !std::string_view(argv[a + 1]).starts_with("--")) {
       value.text = argv[++a];
     } else {
-      *error = where + "needs a value (" + spec->value + ")";
+      *error = where + "needs a value (" + opt->value + ")";
       return std::nullopt;
     }
     std::string why;
-    if (!check_value(*spec, value, &why) || !spec->apply(o, value, &why)) {
+    if (!check_value(*opt, value, &why) || !opt->apply(o, value, &why)) {
       *error = where + why;
       return std::nullopt;
     }

@@ -88,7 +88,7 @@ TEST(CommandLine, ValuesReachTheirSettings) {
 TEST(CommandLine, HelpNamesEveryOptionAndWins) {
   const ProgramRun run = run_program({{"--speed", "3", "--help", "--list"}, false, {}});
   EXPECT_EQ(run.status, 0);
-  for (const OptionSpec& spec : option_table()) EXPECT_NE(run.out.find(std::string("--") + spec.name), std::string::npos) << spec.name;
+  for (const OptionSpec& opt : option_table()) EXPECT_NE(run.out.find(std::string("--") + opt.name), std::string::npos) << opt.name;
   const ProgramRun version = run_program({{"--version"}, false, {}});
   EXPECT_EQ(version.out, "talvenik 1.1\n");
 }
