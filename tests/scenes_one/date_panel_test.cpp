@@ -59,6 +59,9 @@ TEST_F(DatePanel, DayCounts) {
       {2026, 6, 30, 184, 181, true, 365 * 26 + 181, 36524 - 181 - 365 * 26},
       // The gone-by count is 16-bit: 365 * 100 + 60 wraps.
       {2100, 3, 1, 305, 60, true, 365 * 100 + 60 - 65536, 36524 - 60 - 365 * 100},
+      // So is the days-left count before 1995: 365 * 100 - 60 wraps; 1900 has
+      // no leap day (a century year not divisible by 400).
+      {1900, 3, 1, 305, 60, false, 34698 - 365 * 95 + 60, 365 * 100 - 60 - 65536},
   };
   for (const Case& c : cases) {
     const Lines t = texts(panel_at(c.year, c.month, c.day));

@@ -157,10 +157,47 @@ TEST_F(Scanners, VariableFitSweepsTwentyTimesLeavingWhiteTrailsAndEndsWithTheSta
   EXPECT_EQ(one.c, c);
 }
 
+TEST_F(Scanners, VariableFitPrintsEachNumberAcrossThenDownAndErasesItInTheSameStyles) {
+  const unsigned seed = 8;
+  const Lines lines = run(seed, [&] { one.variable_fit(); });
+  Draws draw(seed);
+  const int c = draw(14), cx = draw(15);
+  const std::string mark_row = num(20 * cx + 100), number = "outtext \"135\"";
+
+  // The first sweep (k = 200): its frames, then number 0 across in column
+  // k + 100 with its white mark, and down in row k - 40 in the turned style.
+  const Lines sweep_start{"setcolor " + num(c + 2), "rectangle 290 90 340 410", "rectangle 40 150 350 210",
+                          "settextstyle 1 0 1", "setusercharsize 1 3 1 3", "moveto 300 100",
+                          "setcolor " + num(c + 1), number, "setcolor 15", "moveto 280 " + mark_row,
+                          "outtext \"\\xdd\"", "setcolor " + num(c + 1), "settextstyle 1 1 1",
+                          "setusercharsize 1 3 1 3", "moveto 40 160", number};
+  EXPECT_EQ(Lines(lines.begin() + 2, lines.begin() + 2 + sweep_start.size()), sweep_start);
+
+  // After the 15 numbers: the vertical mark, the frames in black, and the
+  // erase of number 0 with its pause between the two prints.
+  const std::size_t after_numbers = 2 + 3 + 15 * 13;
+  const Lines erase_start{"setcolor 15", "moveto " + num(20 * cx + 40) + " 140", "outtext \"\\xdd\"",
+                          "setcolor " + num(c + 1), "setcolor 0", "rectangle 290 90 340 410",
+                          "rectangle 40 150 350 210", "settextstyle 1 0 1", "setusercharsize 1 3 1 3",
+                          "moveto 300 100", number, "settextstyle 1 1 1", "setusercharsize 1 3 1 3",
+                          "delay 2", "moveto 40 160", number};
+  ASSERT_GE(lines.size(), after_numbers + erase_start.size());
+  EXPECT_EQ(Lines(lines.begin() + after_numbers, lines.begin() + after_numbers + erase_start.size()),
+            erase_start);
+}
+
 TEST_F(Scanners, CurrAxisLabelsTheBoardAndRightAlignsTwentySevenSignedNumbers) {
   const unsigned seed = 3;
   const Lines lines = run(seed, [&] { one.curr_axis(); });
   Draws draw(seed);
+
+  // The title, the shadowed brown board and its black cross, all thick.
+  EXPECT_EQ(Lines(lines.begin(), lines.begin() + 17),
+            (Lines{"setlinestyle 0 1 3", "settextstyle 1 0 1", "setcolor 14", "moveto 100 60",
+                   "outtext \"Current Axis Parameter Setup\"", "setcolor 8", "setlinestyle 0 1 3",
+                   "rectangle 110 110 420 420", "setfillstyle 1 8", "floodfill 120 120 8", "setcolor 5",
+                   "rectangle 100 100 410 410", "setfillstyle 1 6", "floodfill 110 110 5", "setcolor 0",
+                   "line 120 140 390 140", "line 160 120 160 390"}));
 
   const Lines t = texts(lines);
   ASSERT_EQ(t.size(), 1u + 8 + 3 + 27);
