@@ -74,6 +74,84 @@ TEST_F(Sprays, InoutPartDrawsTwoHundredFlashesInRingColoursAndLeavesNothing) {
   EXPECT_EQ(one.j, 42);
 }
 
+// The 21 rings as the routines' rules move them, step by step, with the
+// draws of the seed in the order the rules make them.
+struct Rings {
+  Draws draw;
+  std::vector<Point> at = std::vector<Point>(21);
+
+  // Born anywhere in (20..519, 20..419); the last ring's speed draw is the
+  // speed of all.
+  int born_anywhere() {
+    int cz = 0;
+    for (auto& [x, y] : at) {
+      x = draw(500) + 20;
+      y = draw(400) + 20;
+      cz = draw(10);
+    }
+    return cz;
+  }
+  void inflow(int cz) {
+    for (auto& [x, y] : at) {
+      if (x <= 295) x += cz;
+      if (x >= 305) x -= cz;
+      if (295 <= x && x <= 305) {
+        x = draw(500) + 20;
+        y = draw(400) + 20;
+      }
+      if (y <= 245) y += cz;
+      if (y >= 255) y -= cz;
+    }
+  }
+  void born_at_centre() {
+    for (auto& [x, y] : at) {
+      x = draw(20) + 290;
+      y = draw(20) + 240;
+    }
+  }
+  void burst(int pull) {
+    for (long j = 0; auto& [x, y] : at) {
+      if (x <= 0) { x = draw(20) + 290; y = 250; }
+      if (x >= 580) { x = draw(20) + 290; y = 250; }
+      if (x >= 300) x += j - 15;
+      if (x <= 300) x += j - 25;
+      if (y <= 0) { y = draw(20) + 240; x = 300; }
+      if (y >= 441) { y = draw(20) + 240; x = 250; }
+      if (y >= 250) y += draw(10) + pull;
+      if (y <= 250) y += draw(10) + pull - 10;
+      j += 2;
+    }
+  }
+};
+
+TEST_F(Sprays, EveryRingMovesByTheRulesInEveryFlash) {
+  for (const unsigned seed : {9u, 31u}) {
+    const auto in_out = flashes(run(seed, [&] { one.inout_part(); }));
+    ASSERT_EQ(in_out.size(), 200u);
+    Rings rings{Draws(seed)};
+    const int cz = rings.born_anywhere();
+    for (int k = 0; k < 100; ++k) {
+      rings.inflow(cz);
+      ASSERT_EQ(in_out[k], rings.at) << "inout_part seed " << seed << " inflow step " << k;
+    }
+    rings.born_at_centre();
+    for (int k = 0; k < 100; ++k) {
+      rings.burst(0);
+      ASSERT_EQ(in_out[100 + k], rings.at) << "inout_part seed " << seed << " burst step " << k;
+    }
+    EXPECT_EQ(one.cz, cz);
+
+    const auto fountain = flashes(run(seed, [&] { one.spray_circle(); }));
+    ASSERT_EQ(fountain.size(), 100u);
+    Rings drops{Draws(seed)};
+    drops.born_at_centre();
+    for (int k = 0; k < 100; ++k) {
+      drops.burst(k - 50);
+      ASSERT_EQ(fountain[k], drops.at) << "spray_circle seed " << seed << " step " << k;
+    }
+  }
+}
+
 TEST_F(Sprays, InoutPartWithSpeedZeroLeavesTheInflowStandingStill) {
   // Ring 20's speed draw is the 63rd of the routine; it is the speed of all.
   const unsigned seed = seed_where([](Draws& d) {
