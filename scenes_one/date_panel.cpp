@@ -89,7 +89,7 @@ void SceneOne::date_func() {
   if (k >= 5) {
     outtext("Days gone by in the 21th century");
     setcolor(15);
-    const Int gone = 365 * (k - 5) + total_days + cw;  // 16-bit: wraps after 2084
+    const Int gone = 365 * (k - 5) + total_days + cw;  // 16-bit: wraps from 10 October 2089
     print_count(gone, string);
   } else {
     outtext("Days gone by in the 20th century");
