@@ -144,7 +144,7 @@ constexpr OptionSpec kOptions[] = {
        o.seed = static_cast<std::uint32_t>(v.number);
        return true;
      }},
-    {"run", nullptr, ValueKind::None, 0, 0, nullptr, "skip the menu: the title, then the show",
+    {"run", nullptr, ValueKind::None, 0, 0, nullptr, "skip the menu: the title, the Run screen, then the show",
      [](ProgramOptions& o, const OptionValue&, std::string*) { return o.run = true; }},
     {"speed", "N", ValueKind::Integer, 1, 10, nullptr, "speed 1 (slowest) to 10 (fastest), as on the speed page; 7 is normal",
      [](ProgramOptions& o, const OptionValue& v, std::string*) {

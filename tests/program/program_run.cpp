@@ -40,9 +40,10 @@ std::string fresh_dir() {
 
 bool file_exists(const char* path) { return ::access(path, F_OK) == 0; }
 
-// The checker takes two blanks in a row, or one before the closing quote,
-// inside an outtext string for a field separator fault, though the string
-// is the caller's text as given; it checks a copy with those blanks as \x20.
+// The checker takes two blanks in a row inside an outtext string (the speed
+// page's "10= fastest  7=normal ...") for a field separator fault, though the
+// string is the caller's text as given; it checks a copy with the strings'
+// blanks as \x20.
 std::string lint_copy(const std::vector<std::string>& trace) {
   std::string out;
   for (const std::string& line : trace) {

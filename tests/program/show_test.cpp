@@ -1,11 +1,14 @@
 // The show loop as the program runs it: the steps of a frame, the state a
 // frame leaves for the next, the pauses, and the key test that ends it.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <cstdint>
 #include <regex>
 
 #include "program_run.h"
+#include "show/show.h"
+#include "support/test_machine.h"
 
 namespace talvenik::testing {
 namespace {
@@ -216,6 +219,90 @@ TEST(ShowLoop, KeyDuringAFrameEndsTheShowAfterIt) {
   EXPECT_FALSE(frame_lines(run.trace, 1).empty());
   EXPECT_TRUE(frame_lines(run.trace, 2).empty());
   EXPECT_EQ(frame_lines(run.trace, 1).back(), "setbkcolor 0");
+}
+
+// The dot loop counts the whole values 1, 2, ... below its limit: none for a
+// limit of 0 or 1, and then the last dot is still the one an earlier frame
+// drew, and stage A finds the axes' colour current.
+TEST(ShowLoop, DotLimitOfOneOrLessDrawsNoDot) {
+  struct Case {
+    double ix;
+    std::size_t dots;
+  };
+  for (const Case c : {Case{0.0, 0}, Case{1.0, 0}, Case{2.0, 1}, Case{3.0, 2}}) {
+    SCOPED_TRACE("ix " + std::to_string(c.ix));
+    TestMachine m;
+    FrameState f;
+    f.ix = c.ix;
+    f.x1 = 11, f.y1 = 22, f.c = 5;
+    ShowOptions options;
+    options.frames = 1;
+    // Entries that leave the last dot alone: nothing, arrows (cx, cy), nothing.
+    options.pins[0] = {kNothingA}, options.pins[1] = {10}, options.pins[2] = {kNothingC};
+    show_loop(f, options);
+    const auto frame = frame_lines(m.lines(), 1);
+    ASSERT_GT(frame.size(), 35u + 2 * c.dots);
+    EXPECT_EQ(dot_colours(frame).size(), c.dots);
+    EXPECT_EQ(frame[35 + 2 * c.dots], "setlinestyle 0 1 1");
+    if (c.dots == 0) {
+      EXPECT_EQ(std::vector<int>({f.x1, f.y1, f.c}), std::vector<int>({11, 22, 5}));
+    }
+    EXPECT_EQ(double(f.ix), 600.0);
+  }
+}
+
+// --exit-after ends the show at the first key test at or after that time, as
+// a key would. The show starts 1.8 s in (title 500 ms, Run screen 300, then
+// 1000): one second ends it before any frame, two after the first.
+TEST(ShowLoop, ExitAfterEndsAtTheFirstKeyTestPastTheTime) {
+  const auto run = [](const char* seconds) {
+    return run_headless({"--run", "--seed", "7", "--exit-after", seconds, "--stage-a", "59", "--stage-b", "10",
+                         "--stage-c", "0"});
+  };
+  const ProgramRun before = run("1");
+  EXPECT_EQ(before.status, 0) << before.err;
+  EXPECT_EQ(joined(before.trace), joined(fixture("run_option")));
+
+  const ProgramRun after = run("2");
+  EXPECT_EQ(after.status, 0) << after.err;
+  EXPECT_FALSE(frame_lines(after.trace, 1).empty());
+  EXPECT_TRUE(frame_lines(after.trace, 2).empty());
+  const auto goodbye = fixture("goodbye");
+  ASSERT_GT(after.trace.size(), goodbye.size() + 1);
+  EXPECT_EQ(after.trace[after.trace.size() - goodbye.size() - 1], "kbhit 1");
+}
+
+// The picture in a PNG file as RGB bytes; empty when it cannot be read.
+std::vector<png_byte> read_picture(const std::string& path, int* width) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
+  image.format = PNG_FORMAT_RGB;
+  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
+  *width = static_cast<int>(image.width);
+  return rgb;
+}
+
+// --screenshot after a show holds the picture its last frame left: the axes,
+// not the black screen of the loop's final clear nor the goodbye's title.
+TEST(ShowLoop, ScreenshotKeepsTheLastFramesPicture) {
+  const std::string png = ::testing::TempDir() + "talvenik-show-shot.png";
+  std::remove(png.c_str());
+  const ProgramRun run = run_headless({"--run", "--seed", "7", "--frames", "1", "--stage-a", "59", "--stage-b", "10",
+                                       "--stage-c", "0", "--screenshot", png});
+  ASSERT_EQ(run.status, 0) << run.err;
+  int width = 0;
+  const auto rgb = read_picture(png, &width);
+  ASSERT_EQ(rgb.size(), 640u * 480u * 3u);
+  ASSERT_EQ(width, 640);
+  // The vertical axis below the title's band: x 30, y 210..441.
+  int lit = 0;
+  for (int y = 210; y <= 441; ++y) {
+    const png_byte* p = &rgb[(static_cast<std::size_t>(y) * 640 + 30) * 3];
+    lit += (p[0] | p[1] | p[2]) != 0;
+  }
+  EXPECT_GE(lit, 200);
 }
 
 }  // namespace
