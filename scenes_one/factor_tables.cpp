@@ -34,8 +34,7 @@ void print_cell(char* string, int t, int column, int row, int value, int radix) 
 // The three tables in colours c + 1, c + 2, c + 3, column by column: each
 // cell drawn from random(range), stored and printed in the radix. The loop
 // counters and the value are the caller's variables and keep their last.
-template <typename Counter, typename Value>
-void fill_tables(Table (&tables)[3], int c, int range, int radix, char* string, Counter& k, Int& j, Value& value) {
+void fill_tables(Table (&tables)[3], int c, int range, int radix, char* string, Int& k, Int& j, Int& value) {
   setcolor(c + 1);
   setusercharsize(1, 3, 1, 3);
   for (int t = 0; t < 3; t++) {
@@ -59,7 +58,7 @@ void cell_boxes(int column, int row, int height) {
 
 void SceneOne::three_factors() {
   // Its own c, k and cx hide the module's; of the module it uses j and string.
-  int c, k, cx, value;
+  Int c, k, cx, value;
   Table tables[3];  // the alpha, beta and delta numbers
 
   c = random(5);
