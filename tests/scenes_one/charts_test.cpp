@@ -37,6 +37,12 @@ TEST_F(Charts, AbsCirclesFramesTheFieldAndFloodsItsGapsInThreePasses) {
       EXPECT_GE(fills[i][1], y_offset[p]);
       EXPECT_LT(fills[i][1], y_offset[p] + 250);
     }
+  // Exactly, from the draws after the 59 circles' three each: x then y.
+  d.skip(3 * 58);
+  for (int i = 0; i < 27; i++) {
+    const long x = d(300) + 100, y = d(250) + y_offset[i / 9];
+    EXPECT_EQ(fills[i], (Args{x, y, 7})) << "fill " << i;
+  }
   EXPECT_EQ(one.j, 11);
 }
 
@@ -70,6 +76,21 @@ TEST_F(Charts, AbsStraightCrossesTheFieldEdgeToEdgeThenFillsTenPatterns) {
     EXPECT_GE(styles[j - 1][1], 1);
     EXPECT_LE(styles[j - 1][1], 15);
     EXPECT_EQ(fills[j - 1][2], 7);
+  }
+  // Exactly, from the draws: which draw goes to which end of which line.
+  Draws d(seed);
+  for (int i = 0; i < 20; i++) {
+    const bool top_to_bottom = i >= 7 && i < 14;
+    const int range_a = i < 7 ? 411 : 550, range_b = top_to_bottom ? 550 : 411;
+    const long a = d(range_a) + 30, b = d(range_b) + 30;
+    const Args expected = i < 7 ? Args{30, a, 580, b} : i < 14 ? Args{a, 30, b, 441}
+                        : i < 17 ? Args{30, b, a, 30} : Args{580, b, a, 441};
+    EXPECT_EQ(segments[i], expected) << "line " << i;
+  }
+  for (int j = 1; j <= 10; j++) {
+    const long x = d(550) + 30, y = d(411) + 30, c = d(15);
+    EXPECT_EQ(styles[j - 1], (Args{j, c + 1}));
+    EXPECT_EQ(fills[j - 1], (Args{x, y, 7}));
   }
   EXPECT_EQ(one.j, 11);
 }

@@ -152,6 +152,74 @@ TEST_F(Swarms, FourCirclesThrowsParticlesOutAndRestartsThemNearTheCentre) {
   for (int i = 0; i < 40; i++) EXPECT_EQ(one.var[i], circles[first + 40 * 99 + i / 2][i % 2]);
 }
 
+// The particle moves replayed from the same draws, rule by rule in the
+// routine's order, must give every drawn circle of all 100 rounds; the
+// seeds are ones where the rare rules (x exactly 300, a value thrown out
+// together with the next) do happen.
+TEST_F(Swarms, FourCirclesMovesEveryParticleByItsTestsInOrder) {
+  const unsigned seed = 9;
+  Draws d(seed);
+  d(15);
+  long p[20][2];
+  for (auto& q : p) {
+    q[0] = d(200) + 200;
+    q[1] = d(200) + 150;
+  }
+  const auto circles = args_of(run(seed, [&] { one.four_circles(); }), "circle ");
+  ASSERT_EQ(circles.size(), 25u * 8 + 3 + 100 * 40);
+  int on_the_centre_line = 0;
+  for (int r = 0; r < 100; r++)
+    for (int i = 0; i < 20; i++) {
+      long &x = p[i][0], &y = p[i][1];
+      const auto reset = [&] {
+        const int cz = d(10);
+        x = cz + 295;
+        y = cz + 245;
+      };
+      if (x <= 0 || x >= 580) reset();
+      if (x >= 301) x += d(20);
+      if (x <= 299) x -= d(20);
+      if (x == 300) {
+        on_the_centre_line++;
+        reset();
+      }
+      if (y <= 0 || y >= 450) reset();
+      if (y >= 251) y += d(20);
+      if (y <= 249) y -= d(20);
+      ASSERT_EQ(circles[25 * 8 + 3 + 40 * r + i], (Args{x, y, 5})) << "round " << r << " particle " << i;
+      ASSERT_EQ(circles[25 * 8 + 3 + 40 * r + 20 + i], (Args{x, y, 5}));
+    }
+  EXPECT_GT(on_the_centre_line, 0);
+}
+
+TEST_F(Swarms, CircleOutTestsEveryValueOnItsOwn) {
+  const unsigned seed = 2;
+  Draws d(seed);
+  d(15);
+  long R[42];
+  for (int i = 0; i < 21; i++) {
+    R[2 * i] = d(200) + 200;
+    R[2 * i + 1] = d(200) + 150;
+  }
+  const auto circles = args_of(run(seed, [&] { one.circle_out(); }), "circle ");
+  ASSERT_EQ(circles.size(), 50u * 8 + 3 + 100 * 42);
+  int thrown = 0;
+  for (int r = 0; r < 100; r++) {
+    for (int j = 0; j <= 40; j++) {
+      if (R[j] >= 295 && R[j] <= 310) {
+        thrown++;
+        R[j] = d(580);
+        R[j + 1] = d(450);
+      }
+      if (R[j] >= 300) R[j] -= d(20);
+      if (R[j] <= 300) R[j] += d(20);
+    }
+    for (int i = 0; i < 21; i++)
+      ASSERT_EQ(circles[50 * 8 + 3 + 42 * r + i], (Args{R[2 * i], R[2 * i + 1], 5})) << "round " << r << " particle " << i;
+  }
+  EXPECT_GT(thrown, 0);
+}
+
 TEST_F(Swarms, CircleOutKeepsItsTwentyFirstParticleOutOfTheOtherScratch) {
   // The last particle lives in var[40], var[41]: the number text and every
   // other variable after var stay as they were.
