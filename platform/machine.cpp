@@ -1,9 +1,12 @@
 #include "platform/machine.h"
 
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 
 #include "platform/classic.h"
@@ -19,7 +22,8 @@ Machine* g_current = nullptr;
 constexpr int kIdleWaitMs = 1000;
 
 // With no display open (graphics failed) the console is in text mode: one key
-// from a terminal on standard input, read without echo, as getch would.
+// from a terminal on standard input, read without echo, as getch would. A
+// signal ends the wait (nothing, then) after the settings are put back.
 std::optional<int> read_console_key() {
   if (!::isatty(STDIN_FILENO)) return std::nullopt;
   termios saved{};
@@ -30,7 +34,15 @@ std::optional<int> read_console_key() {
   raw.c_cc[VTIME] = 0;
   ::tcsetattr(STDIN_FILENO, TCSANOW, &raw);
   unsigned char byte = 0;
-  const ssize_t n = ::read(STDIN_FILENO, &byte, 1);
+  ssize_t n = -1;
+  while (!signals::exit_status()) {
+    pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {signals::wake_fd(), POLLIN, 0}};
+    if (::poll(fds, fds[1].fd >= 0 ? 2 : 1, -1) < 0 && errno != EINTR) break;
+    if (fds[1].revents) signals::drain();  // a resize, or the ending signal seen above
+    if (!fds[0].revents) continue;
+    n = ::read(STDIN_FILENO, &byte, 1);
+    if (n >= 0 || errno != EINTR) break;
+  }
   ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
   if (n != 1) return std::nullopt;
   return byte == '\n' ? kKeyReturn : byte;
@@ -65,10 +77,7 @@ void Machine::open_graphics() {
   // A real display or real time means a user who may press Ctrl+C; tests
   // (headless, virtual time) keep the default handlers. Installed first, so
   // no signal finds the terminal raw and nobody to put it back.
-  if (config.display.kind != DisplayKind::Headless || !clock->is_virtual()) {
-    signals::install();
-    signals_installed_ = true;
-  }
+  if (config.display.kind != DisplayKind::Headless || !clock->is_virtual()) install_signals();
   display_error.clear();
   display = open_display(config.display, &display_error);
   graphics_open = display != nullptr;
@@ -78,6 +87,11 @@ void Machine::open_graphics() {
   picture_changed = true;
   deadline_.reset();
   last_present_.reset();
+}
+
+void Machine::install_signals() {
+  signals::install();
+  signals_installed_ = true;
 }
 
 void Machine::close_graphics() {
@@ -146,7 +160,8 @@ void Machine::wait_until(std::int64_t t) {
     std::int64_t wake = t;
     if (present_wait > 0) wake = std::min(wake, now + present_wait);
     if (auto key_at = next_scripted_key()) wake = std::min(wake, *key_at);
-    timeout = static_cast<int>(std::max<std::int64_t>(wake - now, 0));
+    // A delay may be longer than an int of milliseconds: wait in parts.
+    timeout = static_cast<int>(std::clamp<std::int64_t>(wake - now, 0, INT_MAX));
   }
 }
 
@@ -180,7 +195,9 @@ int Machine::getch() {
     }
     if (!key_at && !display) {
       std::fflush(stdout);
+      if (::isatty(STDIN_FILENO)) install_signals();  // Ctrl+C must find the settings put back
       if (const auto key = read_console_key()) return *key;
+      check_signals();
     }
     if (!key_at && !(display && display->has_keyboard())) {
       trace.flush();

@@ -100,6 +100,7 @@ class Machine {
   void deliver_scripted_keys();
   std::optional<std::int64_t> next_scripted_key() const;
   void check_signals() const;
+  void install_signals();
   // Pumps events, waiting up to timeout_ms of real time.
   void pump(int timeout_ms);
   bool present_pending() const;

@@ -15,11 +15,12 @@ namespace talvenik::testing {
 class ManualClock final : public Clock {
  public:
   std::int64_t now = 0;
+  bool real = false;  // then the waits sleep in the display, which moves it
   std::int64_t now_ms() const override { return now; }
   void sleep_until(std::int64_t t) override {
     if (t > now) now = t;
   }
-  bool is_virtual() const override { return true; }
+  bool is_virtual() const override { return !real; }
   std::tm local_time(int* hundredths) const override {
     if (hundredths) *hundredths = 0;
     return {};
@@ -36,6 +37,7 @@ class FakeDisplay final : public Display {
   bool redraw = false;
   std::vector<int> pump_timeouts;
   std::deque<std::pair<std::size_t, Key>> arrivals;  // (pump number, key)
+  ManualClock* clock = nullptr;  // when set, each pump spends its timeout on it
 
   void present(const Surface&) override {
     ++presents;
@@ -43,6 +45,7 @@ class FakeDisplay final : public Display {
   }
   void pump(KeyQueue& keys, int timeout_ms) override {
     pump_timeouts.push_back(timeout_ms);
+    if (clock) clock->spend(timeout_ms < 0 ? std::int64_t{1} << 40 : timeout_ms);  // < 0: "forever"
     while (!arrivals.empty() && arrivals.front().first <= pump_timeouts.size()) {
       keys.push(arrivals.front().second);
       arrivals.pop_front();

@@ -17,13 +17,14 @@ trap 'tm kill-server 2>/dev/null' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Runs the driver in a fresh 100 x 40 pane, between two `stty -a`.
+# Runs the driver in a fresh 100 x 40 pane, between two `stty -a`; PREFIX
+# (say, env -u DISPLAY) goes before the driver's command.
 start() {
   rm -f "$out"/log "$out"/status "$out"/before "$out"/after
   tm kill-server 2>/dev/null
   run=$((run + 1))
   tm new-session -d -x 100 -y 40 \
-    "stty -a > '$out/before'; '$driver' --display terminal $* --log '$out/log'; echo \$? > '$out/status'; stty -a > '$out/after'; sleep 600"
+    "stty -a > '$out/before'; ${PREFIX:-} '$driver' --display terminal $* --log '$out/log'; echo \$? > '$out/status'; stty -a > '$out/after'; sleep 600"
   for _ in $(seq 100); do grep -q '^ready' "$out/log" 2>/dev/null && break; sleep 0.1; done
   pid=$(sed -n 's/^ready //p' "$out/log")
 }
@@ -95,6 +96,14 @@ done
 for mode in crash throw; do
   start --mode $mode
   finish 134 "$mode"
+done
+
+# 5. A display that cannot open: the failure report waits for a key in text
+#    mode; a key, or Ctrl+C there, leaves the settings as they were.
+for key_want in x:1 C-c:130; do
+  PREFIX="env -u DISPLAY -u WAYLAND_DISPLAY" start --display window --mode halt
+  tm send-keys "${key_want%%:*}"
+  finish "${key_want##*:}" "${key_want%%:*} at the failure report"
 done
 
 [ $failures -eq 0 ] && echo "terminal end-to-end: all passed"

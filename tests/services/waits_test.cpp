@@ -53,6 +53,20 @@ TEST(Delay, ALongShowDoesNotDrift) {
   EXPECT_EQ(clock.now, 3 + 70000) << "the deadlines count from the first delay";
 }
 
+// A wait longer than an int of milliseconds sleeps in parts; a timeout that
+// wrapped negative would spin (window) or block for good (terminal).
+TEST(Delay, OnRealTimeEveryPumpWaitsAFiniteTimeAndTheDeadlineHolds) {
+  TestMachine m;
+  FakeDisplay& d = use_fake_display(*m);
+  ManualClock& clock = use_manual_clock(*m);
+  clock.real = true;
+  d.clock = &clock;
+  delay(4000000000u);
+  EXPECT_EQ(clock.now, 4000000000);
+  for (int t : d.pump_timeouts) EXPECT_GE(t, 0);
+  EXPECT_LE(d.pump_timeouts.size(), 4u) << "it sleeps, it does not poll";
+}
+
 TEST(Delay, AGetchThatWaitedStartsTheDeadlinesAgain) {
   MachineConfig config;
   config.keys = {{5000, {'a', false}}};

@@ -5,7 +5,7 @@
 //
 //   services_driver [--display auto|window|terminal|headless] [--scale N]
 //                   [--fullscreen] [--pixels symbols|sixel|kitty]
-//                   [--mode keys|delays|busy|crash|throw] [--log FILE]
+//                   [--mode keys|delays|busy|crash|throw|halt] [--log FILE]
 //
 // keys:   each getch is logged as "key N"; 'q' closes and exits 0.
 // delays: delay(100) forever; a waiting key is logged and 'q' exits 0.
@@ -13,6 +13,8 @@
 //         can only end it from the handler).
 // crash:  one present, then abort(); throw: one present, then an exception
 //         nobody catches.
+// halt:   when the display cannot open, waits for one key in text mode
+//         (getch with no display) before it exits 1.
 // Every run logs "ready PID" once the card is up and "exit S" at the end.
 #include <unistd.h>
 
@@ -114,6 +116,10 @@ int run(int argc, char** argv) {
     initgraph(&driver, &gmode, "");
     if (const int r = graphresult(); r != grOk) {
       std::printf("Graphics error: %s\n", grapherrormsg(r));
+      if (mode == "halt") {  // as the program does: a key in text mode, then the end
+        log_line("ready " + std::to_string(::getpid()));
+        getch();
+      }
       log_line("exit 1");
       return 1;
     }
