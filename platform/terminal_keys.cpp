@@ -1,6 +1,6 @@
 #include "platform/terminal_keys.h"
 
-#include <cstdlib>
+#include <charconv>
 
 namespace talvenik {
 
@@ -65,7 +65,9 @@ Parsed parse_csi(std::string_view s) {
   const bool private_reply = !params.empty() && (params[0] == '?' || params[0] == '>');
   if (private_reply) return p;
   if (final == '~') {
-    p.key = tilde_key(std::atoi(std::string(params).c_str()));
+    int n = 0;  // the first parameter; too many digits leave 0, no key
+    std::from_chars(params.data(), params.data() + params.size(), n);
+    p.key = tilde_key(n);
   } else {
     p.key = cursor_key(final);  // also with modifiers ("1;5A"): still the arrow
   }

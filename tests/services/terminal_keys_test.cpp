@@ -44,6 +44,7 @@ TEST(TerminalKeys, DecodesTheKeysTheProgramReads) {
       {"F1 on the Linux console", "\x1b[[A", {0, 59}},
       {"keypad Enter", "\x1bOM", {13}},
       {"unknown sequences are dropped", "\x1b[200~x\x1b[Z\x1b[23~", {'x'}},
+      {"a number past an int is no key (not 2, Insert)", "\x1b[4294967298~y", {'y'}},
       {"device attributes reply dropped", "\x1b[?62;4;22c", {}},
       {"kitty reply dropped", "\x1b_Gi=31;OK\x1b\\q", {'q'}},
       {"OSC ended by BEL dropped", "\x1b]11;rgb:0/0/0\ab", {'b'}},
