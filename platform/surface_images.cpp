@@ -63,8 +63,8 @@ void put_rows(Surface& s, const Clip& c, i64 x0, i64 y0, i64 w, i64 h, const std
   if (xa > xb) return;
   for (i64 y = std::max(y0, c.y0); y <= std::min(y0 + h - 1, c.y1); ++y) {
     std::uint8_t* d = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
-    const std::uint8_t* r = src + (y - y0) * w - x0;
-    for (i64 x = xa; x <= xb; ++x) d[x] = static_cast<std::uint8_t>(op(d[x], r[x] & kMaxColor) & kMaxColor);
+    const std::uint8_t* r = src + (y - y0) * w;
+    for (i64 x = xa; x <= xb; ++x) d[x] = static_cast<std::uint8_t>(op(d[x], r[x - x0] & kMaxColor) & kMaxColor);
   }
 }
 
