@@ -108,6 +108,15 @@ TEST_F(Charts, HighConcFillsTenSolidThenTenPatternedPentagonsInTheCallersOutline
   EXPECT_EQ(args(polys[0]), (Args{5, cx - cv + 50, cy - cv + 50, cx + 20, cy - 30, cx + cz + 80, cy - cz + 50,
                                   cx + cv + 60, cy + cz + 50, cx + 85, cy + cv + 50}));
   EXPECT_EQ(lines[1], "setfillstyle 1 " + num(c + 1));
+  // The patterned pentagons have a shape of their own.
+  d.skip(6 * 9);
+  {
+    const int cx = d(500), cy = d(400), cv = d(50);
+    d(50);
+    const int cz = d(50);
+    EXPECT_EQ(args(polys[10]), (Args{5, cx - cv + 50, cy - cv + 50, cx + 80, cy - 50, cx + cz + 50, cy - cz + 40,
+                                     cx + cv + 50, cy + cz + 50, cx + 55, cy + cv + 60}));
+  }
   const auto styles = args_of(lines, "setfillstyle ");
   for (int j = 0; j < 10; j++) {
     EXPECT_EQ(styles[j][0], 1);
@@ -160,17 +169,21 @@ TEST_F(Charts, TrendLineDrawsThirteenThickArrowsAndCaptionsInTheLastColour) {
   ASSERT_EQ(segments.size(), 39u);
 
   // Five up, two right, two down, four slanted; the shaft's far end relative to (cx, cy).
+  // The two head strokes' ends too, relative to (cx, cy).
   struct Kind {
-    int count, height, sx, sy;
+    int count, height, sx, sy, h1x, h1y, h2x, h2y;
   };
   Draws d(seed);
   int arrow = 0, c = 0;
-  for (const Kind& kind : {Kind{5, 400, 40, 40}, Kind{2, 300, 0, 0}, Kind{2, 300, 40, -40}, Kind{4, 300, 10, 30}})
+  for (const Kind& kind : {Kind{5, 400, 40, 40, 30, 10, 50, 10}, Kind{2, 300, 0, 0, 30, -10, 30, 10},
+                           Kind{2, 300, 40, -40, 30, -10, 50, -10}, Kind{4, 300, 10, 30, 30, 0, 40, 10}})
     for (int n = 0; n < kind.count; n++, arrow++) {
       c = d(15);
       const int cx = d(500), cy = d(kind.height);
       for (int s = 0; s < 3; s++) EXPECT_EQ((Args{segments[3 * arrow + s][0], segments[3 * arrow + s][1]}), (Args{cx + 40, cy}));
       EXPECT_EQ((Args{segments[3 * arrow][2], segments[3 * arrow][3]}), (Args{cx + kind.sx, cy + kind.sy})) << arrow;
+      EXPECT_EQ((Args{segments[3 * arrow + 1][2], segments[3 * arrow + 1][3]}), (Args{cx + kind.h1x, cy + kind.h1y})) << arrow;
+      EXPECT_EQ((Args{segments[3 * arrow + 2][2], segments[3 * arrow + 2][3]}), (Args{cx + kind.h2x, cy + kind.h2y})) << arrow;
     }
   EXPECT_EQ(Lines(lines.end() - 3, lines.end()), (Lines{"setlinestyle 0 1 1", "moveto 100 450", "outtext \"Trend Analysis\""}));
   EXPECT_EQ(matching(lines, "setcolor ").back(), "setcolor " + num(c + 1));
