@@ -201,6 +201,7 @@ int Machine::getch() {
     }
     if (!key_at && !(display && display->has_keyboard())) {
       trace.flush();
+      close_graphics();  // first: on the terminal's alternate screen the message would vanish
       std::fprintf(stderr,
                    "talvenik: getch is waiting for a key that can never come "
                    "(no keyboard on this display and no typed-ahead keys left)\n");

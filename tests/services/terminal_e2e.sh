@@ -106,5 +106,12 @@ for key_want in x:1 C-c:130; do
   finish "${key_want##*:}" "${key_want%%:*} at the failure report"
 done
 
+# 6. No keyboard (standard input not a terminal): getch ends the run with
+#    status 3 and its message stays readable on the normal screen.
+start --no-keyboard
+finish 3 "getch without a keyboard"
+capture
+grep -q "can never come" "$out/pane.txt" || fail "no keyboard: the message is not on the screen after the end"
+
 [ $failures -eq 0 ] && echo "terminal end-to-end: all passed"
 exit $((failures > 0))

@@ -4,7 +4,7 @@
 // delays, logging what it sees to a file.
 //
 //   services_driver [--display auto|window|terminal|headless] [--scale N]
-//                   [--fullscreen] [--pixels symbols|sixel|kitty]
+//                   [--fullscreen] [--no-keyboard] [--pixels symbols|sixel|kitty]
 //                   [--mode keys|delays|busy|crash|throw|halt] [--log FILE]
 //
 // keys:   each getch is logged as "key N"; 'q' closes and exits 0.
@@ -16,6 +16,7 @@
 // halt:   when the display cannot open, waits for one key in text mode
 //         (getch with no display) before it exits 1.
 // Every run logs "ready PID" once the card is up and "exit S" at the end.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -91,6 +92,10 @@ int run(int argc, char** argv) {
       ++i;
     } else if (a == "--fullscreen") {
       config.display.fullscreen = true;
+    } else if (a == "--no-keyboard") {  // standard input from /dev/null
+      const int null_fd = ::open("/dev/null", O_RDONLY);
+      if (null_fd < 0 || ::dup2(null_fd, STDIN_FILENO) < 0) return 2;
+      ::close(null_fd);
     } else if (a == "--pixels") {
       const std::string v = argv[++i];
       config.display.terminal_pixels = v == "sixel"   ? TerminalPixels::Sixel
