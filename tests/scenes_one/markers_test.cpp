@@ -29,6 +29,10 @@ TEST_F(Markers, TheStarIsATenLineOutlineBelowAndRightOfItsPosition) {
   ASSERT_EQ(segments.size(), 10u);
   EXPECT_EQ(segments[0], (std::vector<long>{40, 40, 43, 47}));
   expect_closed(segments, 7);
+  // Its ten points from the tip round (the eighth line starts one below its point).
+  const std::vector<std::vector<long>> points = {{40, 40}, {43, 47}, {51, 46}, {44, 54}, {45, 61},
+                                                 {40, 55}, {34, 61}, {36, 52}, {29, 47}, {37, 48}};
+  for (std::size_t i = 0; i < 10; i++) EXPECT_EQ((std::vector<long>{segments[i][0], segments[i][1] - (i == 7)}), points[i]) << i;
   for (const auto& s : segments) {
     EXPECT_GE(std::min(s[0], s[2]), 10 + 19);
     EXPECT_LE(std::max(s[0], s[2]), 10 + 41);
