@@ -33,9 +33,9 @@ constexpr NamedKey kNames[] = {
     {"backspace", {8, false}},       {"comma", {',', false}},
     {"up", {kScanUp, true}},         {"down", {kScanDown, true}},
     {"left", {kScanLeft, true}},     {"right", {kScanRight, true}},
-    {"home", {71, true}},            {"end", {79, true}},
-    {"pgup", {73, true}},            {"pgdn", {81, true}},
-    {"f1", {59, true}},
+    {"home", {kScanHome, true}},     {"end", {kScanEnd, true}},
+    {"pgup", {kScanPageUp, true}},   {"pgdn", {kScanPageDown, true}},
+    {"f1", {kScanF1, true}},
 };
 
 std::optional<long long> parse_number(std::string_view s) {
