@@ -25,13 +25,13 @@ start() {
   run=$((run + 1))
   tm new-session -d -x 100 -y 40 \
     "stty -a > '$out/before'; ${PREFIX:-} '$driver' --display terminal $* --log '$out/log'; echo \$? > '$out/status'; stty -a > '$out/after'; sleep 600"
-  for _ in $(seq 100); do grep -q '^ready' "$out/log" 2>/dev/null && break; sleep 0.1; done
+  for _ in $(seq 300); do grep -q '^ready' "$out/log" 2>/dev/null && break; sleep 0.1; done
   pid=$(sed -n 's/^ready //p' "$out/log")
 }
 # Waits for the driver's end; checks its status and the restored settings.
 finish() {
   local want=$1 what=$2
-  for _ in $(seq 100); do [ -s "$out/status" ] && [ -s "$out/after" ] && break; sleep 0.1; done
+  for _ in $(seq 300); do [ -s "$out/status" ] && [ -s "$out/after" ] && break; sleep 0.1; done
   [ "$(cat "$out/status" 2>/dev/null)" = "$want" ] ||
     fail "$what: status '$(cat "$out/status" 2>/dev/null)', want $want"
   # The first line holds the pane size, which a test may change on purpose.
@@ -41,13 +41,18 @@ finish() {
 capture() { tm capture-pane -p -e -N > "$out/pane.txt"; }
 row_colours() { python3 "$picture" colours "$1" < "$out/pane.txt"; }
 keys_seen() { grep '^key' "$out/log" | cut -d' ' -f2 | tr '\n' ' '; }
+# Waits (up to 15 s) until the driver has logged N keys, so that a loaded
+# machine cannot run the next keys' bytes into a lone Escape.
+wait_for_keys() {
+  for _ in $(seq 150); do [ "$(grep -c '^key' "$out/log" 2>/dev/null)" -ge "$1" ] && return; sleep 0.1; done
+}
 
 # Checks pane rows for their colours ("ROW:C C C C" ...), capturing again
 # for up to 5 s while the picture is not there yet.
 expect_rows() {
   local what=$1 r ok
   shift
-  for _ in $(seq 50); do
+  for _ in $(seq 150); do
     capture
     ok=1
     for r in "$@"; do [ "$(row_colours "${r%%:*}")" = "${r#*:}" ] || ok=0; done
@@ -72,9 +77,10 @@ expect_rows "small pane" "1:0 1 2 3" "18:12 13 14 15"
 # 3. Keys, a lone Escape among them; 'q' ends the driver with status 0 and
 #    leaves the alternate screen.
 tm send-keys Down Enter a
+wait_for_keys 4
 sleep 0.2
 tm send-keys Escape
-sleep 0.2
+wait_for_keys 5
 tm send-keys Left F1 q
 finish 0 "q"
 [ "$(keys_seen)" = "0 80 13 97 27 0 75 0 59 113 " ] || fail "keys: got '$(keys_seen)'"

@@ -23,20 +23,20 @@ start() {
   rm -f "$out/log"
   "$driver" --display window "$@" --log "$out/log" &
   pid=$!
-  for _ in $(seq 100); do grep -q '^ready' "$out/log" 2>/dev/null && break; sleep 0.1; done
+  for _ in $(seq 300); do grep -q '^ready' "$out/log" 2>/dev/null && break; sleep 0.1; done
   win=$(xdotool search --sync --name '^talvenik$' | head -1)
 }
-# Waits (up to 5 s) until the screen pixel (x, y) has the colour c.
+# Waits (up to 15 s) until the screen pixel (x, y) has the colour c.
 wait_for_pixel() {
-  for _ in $(seq 50); do [ "$(pixel "$1" "$2")" = "$3" ] && return; sleep 0.1; done
+  for _ in $(seq 150); do [ "$(pixel "$1" "$2")" = "$3" ] && return; sleep 0.1; done
 }
-finish() {  # waits for the driver (at most 10 s); sets status
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+finish() {  # waits for the driver (at most 30 s); sets status
+  for _ in $(seq 300); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the driver did not end"; }
   wait "$pid"; status=$?
 }
 wait_for_log() {
-  for _ in $(seq 50); do grep -q "$1" "$out/log" && return 0; sleep 0.1; done
+  for _ in $(seq 150); do grep -q "$1" "$out/log" && return 0; sleep 0.1; done
   return 1
 }
 keys_seen() { grep '^key' "$out/log" | cut -d' ' -f2 | tr '\n' ' '; }
