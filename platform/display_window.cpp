@@ -15,6 +15,8 @@
 
 namespace talvenik {
 
+void tolerate_late_x_errors();  // x_errors.cpp
+
 PictureRect fit_picture(int width, int height) {
   PictureRect r;
   if (width >= kScreenWidth && height >= kScreenHeight) {
@@ -203,6 +205,7 @@ std::unique_ptr<Display> open_window_display(const DisplayOptions& options, std:
   // default SDL would route that through OpenGL, which without a GPU is a
   // second software renderer behind the first.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  tolerate_late_x_errors();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error, "cannot start video");
   // Without a screen SDL falls back to drivers that show nothing; a window
   // nobody can see is no window, unless someone asked for that driver.
