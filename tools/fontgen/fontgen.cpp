@@ -13,6 +13,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -116,6 +117,16 @@ Glyph pair(const Glyph& a, const Glyph& b, double squeeze = 0) {
 
 // A small copy raised to superscript height, centred on its own cell.
 Glyph superscript(const Glyph& g) { return moved(g, 0, -6, 0.5); }
+
+// The glyph narrowed to a share of its width about its centre.
+Glyph narrowed(Glyph g, double share) {
+  const double c = centre(g);
+  for (Stroke& s : g.strokes)
+    for (Pt& p : s) p.x = c + (p.x - c) * share;
+  g.left = c + (g.left - c) * share;
+  g.right = c + (g.right - c) * share;
+  return g;
+}
 
 // Turned half a turn about the middle of the x-height band (for the
 // inverted question and exclamation marks).
@@ -249,6 +260,10 @@ std::vector<Glyph> build(const Sets& f) {
   std::vector<Glyph> out(224);
   const auto at = [&](int code) -> Glyph& { return out[static_cast<std::size_t>(code - 0x20)]; };
   for (int c = 0x20; c < 0x7F; ++c) at(c) = f.r(static_cast<char>(c));
+  // The Roman triplex's broadest capitals run wider, beside the others, than
+  // the show's layouts allow: "GRAPHING PROGRAM" must end inside the title
+  // frame while "VELTROSIC " keeps the width its shadow is placed by.
+  for (char c : std::string_view("AGHMNP")) at(c) = narrowed(f.r(c), 0.86);
   at(0x7F) = strokes({{{-7, 9}, {-7, -2}, {0, -9}, {7, -2}, {7, 9}, {-7, 9}}, {{-6, 8}, {-6, -2}, {0, -8}, {6, -2}, {6, 8}}});
 
   using A = Accent;
