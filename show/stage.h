@@ -19,6 +19,9 @@ struct Stage {
   std::span<const StageEntry> table; // indexed by the pick
 };
 
+// The entry of the picks that draw nothing (in stage A and stage C).
+inline void nothing(FrameState&) {}
+
 // The three tables: 75, 74 and 42 entries.
 Stage stage_a_table();
 Stage stage_b_table();

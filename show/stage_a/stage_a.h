@@ -65,7 +65,6 @@ void jagged_traces(FrameState& f);
 void dot_analysis(FrameState& f);
 void number_splash(FrameState& f);
 void four_trans(FrameState& f);
-void nothing(FrameState& f);
 void dash_columns(FrameState& f);
 void earth_quake(FrameState& f);
 void spectrum_bars(FrameState& f);

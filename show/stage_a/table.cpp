@@ -6,13 +6,6 @@
 
 namespace talvenik {
 
-namespace stage_a {
-
-// The picks that draw nothing.
-void nothing(FrameState&) {}
-
-}  // namespace stage_a
-
 namespace {
 
 using namespace stage_a;

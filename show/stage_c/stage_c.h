@@ -7,7 +7,6 @@
 
 namespace talvenik::stage_c {
 
-void nothing(FrameState& f);
 void red_message(FrameState& f);
 void blue_message(FrameState& f);
 void brown_message(FrameState& f);

@@ -6,13 +6,6 @@
 
 namespace talvenik {
 
-namespace stage_c {
-
-// The picks that draw nothing.
-void nothing(FrameState&) {}
-
-}  // namespace stage_c
-
 namespace {
 
 using namespace stage_c;
