@@ -7,7 +7,7 @@ ASAN     = $(BUILD)/asan
 FUZZB    = $(BUILD)/fuzz
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps release asan run test test-release test-asan bench fuzz fuzz-short gallery clean
+.PHONY: all deps release asan run test test-release test-asan bench fuzz fuzz-short gallery golden clean
 
 all: release
 
@@ -56,6 +56,13 @@ fuzz: $(FUZZB)/build.ninja
 fuzz-short: $(FUZZB)/build.ninja
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface
 	tools/run-fuzz.sh $(FUZZB) 20
+
+# Rewrites the golden traces and pictures from the current code (after a
+# deliberate change; read the new ones against the steps before committing).
+golden: release
+	cd $(RELEASE) && TALVENIK_UPDATE_GOLDEN=1 ./tests/catalogues/test_catalogues --gtest_filter='*MatchesItsGolden*' >/dev/null
+	cd $(RELEASE) && TALVENIK_UPDATE_GOLDEN=1 ./tests/surface/test_surface >/dev/null
+	git status --short tests/catalogues/golden tests/surface/golden
 
 gallery: release
 	tools/make-gallery.sh $(RELEASE)/talvenik gallery

@@ -21,17 +21,22 @@ const NamedRoutine* find_scene(std::string_view name) {
 
 void print_list(std::FILE* out) {
   for (const Stage& stage : {stage_a_table(), stage_b_table(), stage_c_table()}) {
-    std::fprintf(out, "stage %c: %zu entries (--stage-%c N,...)\n", stage.letter, stage.table.size(),
-                 stage.letter - 'A' + 'a');
+    std::fprintf(out, "stage %c: %d entries (--stage-%c N,...; --scene %c0..%c%d)\n", stage.letter, stage.size(),
+                 stage.letter - 'A' + 'a', stage.letter, stage.letter, stage.size() - 1);
     for (std::size_t n = 0; n < stage.table.size(); ++n)
-      std::fprintf(out, "  %2zu %s%s\n", n, stage.table[n].name, stage.table[n].built ? "" : "  (not yet built)");
+      std::fprintf(out, "  %2zu %s%s\n", n, stage.table[n].name, stage.table[n].built() ? "" : "  (not yet built)");
   }
   for (const SceneLibrary& library : scene_libraries()) {
     std::fprintf(out, "%s: %zu routines (--scene NAME[:A,B,...])\n", library.title, library.routines.size());
     for (const NamedRoutine& routine : library.routines) {
       std::fprintf(out, "  %s", routine.name);
       for (int a = 0; a < routine.arity; ++a) std::fprintf(out, "%c%c", a == 0 ? ':' : ',', 'A' + a);
-      std::fputc('\n', out);
+      // The sample call the gallery makes: "  (e.g. draw_star:280,200)".
+      for (int a = 0; a < routine.arity; ++a) {
+        if (a == 0) std::fprintf(out, "  (e.g. %s", routine.name);
+        std::fprintf(out, "%c%d", a == 0 ? ':' : ',', routine.sample[static_cast<std::size_t>(a)]);
+      }
+      std::fputs(routine.arity ? ")\n" : "\n", out);
     }
   }
 }

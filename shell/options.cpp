@@ -76,11 +76,24 @@ bool stage_pins(std::vector<int>& pins, const Stage& stage, std::string_view lis
   }
 }
 
-// NAME[:A,B,...]
+// A12, B7, C23: a stage entry by its letter and number.
+const StageEntry* stage_entry(std::string_view text) {
+  if (text.size() < 2) return nullptr;
+  for (const Stage& stage : {stage_a_table(), stage_b_table(), stage_c_table()}) {
+    if (text[0] != stage.letter) continue;
+    const auto n = to_number(text.substr(1));
+    if (!n || text[1] == '+' || text[1] == '-' || *n < 0 || *n >= stage.size()) return nullptr;
+    return &stage.table[static_cast<std::size_t>(*n)];
+  }
+  return nullptr;
+}
+
+// NAME[:A,B,...] or a stage entry.
 bool scene_call(SceneCall& call, std::string_view text, std::string* error) {
   const auto colon = text.find(':');
   const std::string_view name = text.substr(0, colon);
   call = {};
+  if (colon == std::string_view::npos && (call.entry = stage_entry(text))) return true;
   call.routine = find_scene(name);
   if (!call.routine) {
     *error = "unknown scene " + quoted(name) + " (--list shows them)";
@@ -110,7 +123,7 @@ bool scene_call(SceneCall& call, std::string_view text, std::string* error) {
 
 constexpr long long kMaxFrames = 1'000'000'000'000LL;
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRow kOptions[] = {
     {"display", "KIND", ValueKind::Choice, 0, 0, "auto|window|terminal|headless",
      "where the show appears: auto (a window in a graphical session, else this\n"
      "terminal), window, terminal or headless",
@@ -193,7 +206,8 @@ constexpr OptionSpec kOptions[] = {
      }},
     {"scene", "NAME[:A,...]", ValueKind::Text, 0, 0, nullptr,
      "run one scene routine once on a cleared screen with these integer\n"
-     "arguments (missing ones are 0), then end",
+     "arguments (missing ones are 0), then end; A12, B7, C23: one stage entry\n"
+     "over a fresh frame",
      [](ProgramOptions& o, const OptionValue& v, std::string* e) {
        o.action = Action::Scene;
        return scene_call(o.scene, v.text, e);
@@ -226,7 +240,7 @@ bool is_choice(const char* choices, std::string_view word) {
 }
 
 // Checks a value against the option's kind; fills in the number.
-bool check_value(const OptionSpec& opt, OptionValue& v, std::string* error) {
+bool check_value(const OptionRow& opt, OptionValue& v, std::string* error) {
   switch (opt.kind) {
     case ValueKind::Integer: {
       const auto n = to_number(v.text);
@@ -255,7 +269,7 @@ bool check_value(const OptionSpec& opt, OptionValue& v, std::string* error) {
 
 }  // namespace
 
-std::span<const OptionSpec> option_table() { return kOptions; }
+std::span<const OptionRow> option_table() { return kOptions; }
 
 std::optional<ProgramOptions> parse_command_line(int argc, const char* const* argv, std::string* error) {
   ProgramOptions o;
@@ -269,8 +283,8 @@ std::optional<ProgramOptions> parse_command_line(int argc, const char* const* ar
     arg.remove_prefix(2);
     const auto eq = arg.find('=');
     const std::string_view name = arg.substr(0, eq);
-    const OptionSpec* opt = nullptr;
-    for (const OptionSpec& s : kOptions)
+    const OptionRow* opt = nullptr;
+    for (const OptionRow& s : kOptions)
       if (name == s.name) opt = &s;
     if (!opt) {
       *error = "unknown option " + quoted(std::string("--").append(name)) + " (see --help)";
@@ -308,13 +322,13 @@ std::string help_text() {
       "The VELTROSIC GRAPHING PROGRAM: a title, a menu, then an endless show of charts,\n"
       "tables and effects until a key is pressed.\n\n";
   std::size_t width = 0;
-  auto left = [](const OptionSpec& s) {
+  auto left = [](const OptionRow& s) {
     std::string l = std::string("--") + s.name;
     if (s.value) l.append(" ").append(s.value);
     return l;
   };
-  for (const OptionSpec& s : kOptions) width = std::max(width, left(s).size());
-  for (const OptionSpec& s : kOptions) {
+  for (const OptionRow& s : kOptions) width = std::max(width, left(s).size());
+  for (const OptionRow& s : kOptions) {
     std::string l = left(s);
     // A help text of several lines goes on under its first, indented alike.
     std::string help = s.help;

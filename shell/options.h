@@ -15,13 +15,16 @@
 #include "platform/keyboard.h"
 #include "platform/routine_table.h"
 #include "show/show.h"
+#include "show/stage.h"
 
 namespace talvenik {
 
-// One scene-library routine and the integer arguments to run it with.
+// What --scene runs: one scene-library routine with its integer arguments,
+// or one stage entry over a fresh frame.
 struct SceneCall {
   const NamedRoutine* routine = nullptr;
   std::array<int, 4> args{};
+  const StageEntry* entry = nullptr;
 };
 
 struct ProgramOptions {
@@ -47,7 +50,7 @@ struct OptionValue {
   long long number = 0;  // ValueKind::Integer, already range-checked
 };
 
-struct OptionSpec {
+struct OptionRow {
   const char* name;     // without the leading "--"
   const char* value;    // the value's name in listings; nullptr for a flag
   ValueKind kind;
@@ -58,7 +61,7 @@ struct OptionSpec {
   bool (*apply)(ProgramOptions& o, const OptionValue& v, std::string* error);
 };
 
-std::span<const OptionSpec> option_table();
+std::span<const OptionRow> option_table();
 
 // Parses argv[1..argc-1]. On bad input gives nothing and sets *error to one
 // line (without the program name).

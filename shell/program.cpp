@@ -99,12 +99,18 @@ void run_show(const ProgramOptions& o, Screenshot& screenshot) {
   goodbye();
 }
 
-// --scene: the opening calls and the seeding, the routine once, closegraph.
+// --scene: the opening calls and the seeding, the routine (or the frame and
+// the stage entry) once, closegraph.
 void run_scene(const ProgramOptions& o, Screenshot& screenshot) {
   open_graphics();
   screenshot.arm();
   seed_generator(o);
-  o.scene.routine->run(o.scene.args);
+  if (o.scene.entry) {
+    FrameState f;
+    run_entry_alone(*o.scene.entry, f);
+  } else {
+    o.scene.routine->run(o.scene.args);
+  }
   screenshot.take();
   closegraph();
 }

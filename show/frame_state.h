@@ -19,7 +19,7 @@ struct FrameState {
   // resets both after drawing its dots.
   Int cc = 0;
   Float ix = 600.0;
-  // The stage picks: random(75), random(74), random(42).
+  // The stage picks: a random entry of each table.
   Int s = 0, p = 0, q = 0;
   // Scratch of the stage entries. Some entries read one of these before
   // writing it, so they start at zero and carry over between frames.

@@ -38,6 +38,16 @@ struct ShowOptions {
 // The frame loop, until a key is waiting at its test (the key stays unread).
 void show_loop(FrameState& f, const ShowOptions& options = {});
 
+// A frame's background after its clear and key test: the grey axes, the
+// dots, the per-frame parameters and the resets of the line style, the dot
+// colour and the dot limit.
+void frame_background(FrameState& f);
+
+// One stage entry over a fresh frame: the clear, the background, the entry
+// (the gallery and --scene A12 show entries this way).
+struct StageEntry;
+void run_entry_alone(const StageEntry& entry, FrameState& f);
+
 // The chart axes with their ticks, in the current colour and line style.
 void lines_draw();
 

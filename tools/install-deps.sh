@@ -5,7 +5,7 @@ want=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libchafa-dev libglib2.0-dev libx11-dev
-  hershey-fonts-data libpng-dev libgif-dev libcairo2-dev
+  hershey-fonts-data libpng-dev liblzma-dev libgif-dev libcairo2-dev
   xvfb xauth xdotool tmux
 )
 missing=()

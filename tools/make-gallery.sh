@@ -1,24 +1,13 @@
 #!/usr/bin/env bash
-# The scene gallery: a PNG of every routine of scene library one, each run
-# once on a cleared screen with a fixed seed (and fixed arguments where it
-# takes some), and an index page showing them with their names.
+# The gallery: a PNG of every scene routine and every built stage entry that
+# --list names, each run once with a fixed seed (routines on a cleared screen
+# with their sample arguments, stage entries over a fresh frame), and an
+# index page showing them by section with their names.
 #   tools/make-gallery.sh BIN OUTDIR
 set -euo pipefail
 bin=${1:?usage: make-gallery.sh BIN OUTDIR}
 out=${2:?usage: make-gallery.sh BIN OUTDIR}
 seed=1
-
-# Arguments for the routines that take them: somewhere in the middle of the
-# screen, so the picture shows the whole shape.
-arguments() {
-  case $1 in
-    draw_triangle | draw_star) echo 280,200 ;;
-    focal_disp) echo 300,250 ;;
-    *) # any other routine with arguments: the middle of the plot area
-      local n=$2 list=300,220,100,100
-      cut -d, -f1-"$n" <<<"$list" ;;
-  esac
-}
 
 # What a picture cannot show by itself: routines that draw in the colour
 # their caller set, start from what earlier routines left, or leave nothing
@@ -36,55 +25,67 @@ note() {
   esac
 }
 
-# The routines of the library one section of --list: "  name" or "  name:A,B".
-routines() {
-  "$bin" --list | awk '
-    /^scene library one:/ { inside = 1; next }
-    inside && /^[^ ]/    { inside = 0 }
-    inside && NF         { print $1 }'
+# One line per picture: "SECTION<TAB>FILE<TAB>CALL<TAB>NAME", where FILE
+# has no .png yet. Stage entries not yet built are left out; a routine with
+# arguments is called with its sample arguments.
+pictures() {
+  "$bin" --list | awk -v OFS='\t' '
+    /^stage [ABC]: /          { letter = substr($2, 1, 1); section = "stage " letter; dir = "stage_" tolower(letter); next }
+    /^scene library [a-z]+: / { section = $1 " " $2 " " $3; sub(/:$/, "", section); dir = "scenes_" $3; sub(/:$/, "", dir); next }
+    /^[^ ]/                   { section = ""; next }
+    section == ""             { next }
+    /^ +[0-9]+ /              { if ($0 !~ /not yet built/) print section, dir "/" $1 "_" $2, letter $1, $2; next }
+    NF                        { name = $1; sub(/:.*/, "", name); call = name
+                                if (match($0, /e\.g\. [^)]+/)) call = substr($0, RSTART + 5, RLENGTH - 5)
+                                print section, dir "/" name, call, name }'
 }
 
 html_escape() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }
 
 mkdir -p "$out"
-mapfile -t entries < <(routines)
-if [ "${#entries[@]}" -eq 0 ]; then
-  echo "make-gallery: $bin --list names no routine of scene library one" >&2
+mapfile -t rows < <(pictures)
+if [ "${#rows[@]}" -eq 0 ]; then
+  echo "make-gallery: $bin --list names nothing to picture" >&2
   exit 1
 fi
 
 failed=0
-cards=()
-for entry in "${entries[@]}"; do
-  name=${entry%%:*}
-  call=$name
-  if [[ $entry == *:* ]]; then
-    params=${entry#*:}
-    call=$name:$(arguments "$name" $(($(tr -cd , <<<"$params" | wc -c) + 1)))
+body=()
+section=""
+for row in "${rows[@]}"; do
+  IFS=$'\t' read -r sec file call name <<<"$row"
+  if [ "$sec" != "$section" ]; then
+    [ -n "$section" ] && body+=("</main>")
+    section=$sec
+    body+=("<h2>$(html_escape <<<"$sec")</h2>" "<main>")
   fi
-  png=$out/$name.png
+  png=$out/$file.png
+  mkdir -p "$(dirname "$png")"
   rm -f "$png"
   if "$bin" --display headless --no-delay --seed "$seed" --scene "$call" --screenshot "$png" \
-      >"$out/$name.log" 2>&1 && [ -s "$png" ]; then
-    rm -f "$out/$name.log"
+      >"$out/$file.log" 2>&1 && [ -s "$png" ]; then
+    rm -f "$out/$file.log"
     caption=$(html_escape <<<"$call")
-    remark=$(note "$name" | html_escape)
+    [[ $call == "$name" || $call == "$name":* ]] || caption="$caption $(html_escape <<<"$name")"
+    remark=""
+    [[ $sec == scene* ]] && remark=$(note "$name" | html_escape)
     [ -n "$remark" ] && caption="$caption<br><small>$remark</small>"
-    cards+=("<figure><img src=\"$name.png\" width=\"640\" height=\"480\" alt=\"$name\"><figcaption>$caption</figcaption></figure>")
+    body+=("<figure><img src=\"$file.png\" width=\"640\" height=\"480\" alt=\"$name\"><figcaption>$caption</figcaption></figure>")
   else
-    echo "make-gallery: $call failed (see $out/$name.log)" >&2
-    cards+=("<figure class=\"failed\"><figcaption>$(html_escape <<<"$call"): failed, see $name.log</figcaption></figure>")
+    echo "make-gallery: $call failed (see $out/$file.log)" >&2
+    body+=("<figure class=\"failed\"><figcaption>$(html_escape <<<"$call"): failed, see $file.log</figcaption></figure>")
     failed=$((failed + 1))
   fi
 done
+body+=("</main>")
 
 {
-  cat <<EOF
+  cat <<HTML
 <!DOCTYPE html>
 <html lang="en">
 <head>
 <meta charset="utf-8">
-<title>talvenik: scene library one</title>
+<title>talvenik: gallery</title>
 <style>
   body { background: #202020; color: #e0e0e0; font-family: sans-serif; margin: 1em; }
   main { display: flex; flex-wrap: wrap; gap: 1em; }
@@ -96,17 +97,12 @@ done
 </style>
 </head>
 <body>
-<h1>Scene library one</h1>
-<p>${#entries[@]} routines, each run once on a cleared screen with seed $seed.</p>
-<main>
-EOF
-  printf '%s\n' "${cards[@]}"
-  cat <<EOF
-</main>
-</body>
-</html>
-EOF
+<h1>talvenik: gallery</h1>
+<p>${#rows[@]} pictures, seed $seed: each scene routine once on a cleared screen, each stage entry over a fresh frame.</p>
+HTML
+  printf '%s\n' "${body[@]}"
+  printf '</body>\n</html>\n'
 } >"$out/index.html"
 
-echo "make-gallery: ${#entries[@]} routines, $failed failed; $out/index.html"
+echo "make-gallery: ${#rows[@]} pictures, $failed failed; $out/index.html"
 [ "$failed" -eq 0 ]

@@ -11,80 +11,80 @@ namespace {
 using namespace stage_b;
 
 constexpr StageEntry kTable[] = {
-    {"crazy_shape", crazy_shape, false},  // 0
-    {"sloped_sine_sheet", sloped_sine_sheet, false},  // 1
-    {"asterisk_number_spray", asterisk_number_spray, false},  // 2
-    {"three_circles", three_circles, false},  // 3
-    {"sine_dot_scatter", sine_dot_scatter, false},  // 4
-    {"bar_graph", bar_graph, false},  // 5
-    {"up_down", up_down, false},  // 6
-    {"multi_dots", multi_dots, false},  // 7
-    {"radar_sweep", radar_sweep, false},  // 8
-    {"counter_lines", counter_lines, false},  // 9
-    {"scattered_arrows", scattered_arrows, false},  // 10
-    {"circle_out", circle_out, false},  // 11
-    {"four_circles", four_circles, false},  // 12
-    {"sine_ring_passes", sine_ring_passes, false},  // 13
-    {"trend_line", trend_line, false},  // 14
-    {"big_circle", big_circle, false},  // 15
-    {"radius_sweep_dial", radius_sweep_dial, false},  // 16
-    {"marching_cosine_hoops", marching_cosine_hoops, false},  // 17
-    {"checker_board", checker_board, false},  // 18
-    {"quick_numbers", quick_numbers, false},  // 19
-    {"number_matrix", number_matrix, false},  // 20
-    {"isolinear_matrix", isolinear_matrix, false},  // 21
-    {"up_plot", up_plot, false},  // 22
-    {"harmonic_wave_scan", harmonic_wave_scan, false},  // 23
-    {"positive_interaction_arcs", positive_interaction_arcs, false},  // 24
-    {"ellipse_crosshair", ellipse_crosshair, false},  // 25
-    {"triangle_pattern", triangle_pattern, false},  // 26
-    {"drifting_coil", drifting_coil, false},  // 27
-    {"rel_data", rel_data, false},  // 28
-    {"D4_parameter", D4_parameter, false},  // 29
-    {"pie_chart_row", pie_chart_row, false},  // 30
-    {"crazy_lines1", crazy_lines1, false},  // 31
-    {"fract_analysis", fract_analysis, false},  // 32
-    {"mole_draw", mole_draw, false},  // 33
-    {"random_circle_storm", random_circle_storm, false},  // 34
-    {"brownian_grid_particles", brownian_grid_particles, false},  // 35
-    {"point_polarity", point_polarity, false},  // 36
-    {"crazy_lines2", crazy_lines2, false},  // 37
-    {"zigzag_slide", zigzag_slide, false},  // 38
-    {"patterned_ellipse_field", patterned_ellipse_field, false},  // 39
-    {"circle_random_walks", circle_random_walks, false},  // 40
-    {"black_shape", black_shape, false},  // 41
-    {"center_squiqqle", center_squiqqle, false},  // 42
-    {"hub_tether_walk", hub_tether_walk, false},  // 43
-    {"spray_can", spray_can, false},  // 44
-    {"star_path_chart", star_path_chart, false},  // 45
-    {"wandering_star_field", wandering_star_field, false},  // 46
-    {"spin_rect", spin_rect, false},  // 47
-    {"dotted_square_scatter", dotted_square_scatter, false},  // 48
-    {"origin_link_targets", origin_link_targets, false},  // 49
-    {"roaming_target_ring", roaming_target_ring, false},  // 50
-    {"diagonal_feelers", diagonal_feelers, false},  // 51
-    {"swelling_sine_stack", swelling_sine_stack, false},  // 52
-    {"dancing_stars", dancing_stars, false},  // 53
-    {"random_bar_grid", random_bar_grid, false},  // 54
-    {"cross_dots", cross_dots, false},  // 55
-    {"selection_bars", selection_bars, false},  // 56
-    {"four_tran2", four_tran2, false},  // 57
-    {"square_pattern", square_pattern, false},  // 58
-    {"paint_dots", paint_dots, false},  // 59
-    {"jittered_ring_clusters", jittered_ring_clusters, false},  // 60
-    {"seven_circles", seven_circles, false},  // 61
-    {"spiral_ring_trail", spiral_ring_trail, false},  // 62
-    {"triangle_orbit_ring", triangle_orbit_ring, false},  // 63
-    {"polygon_tile_grid", polygon_tile_grid, false},  // 64
-    {"polygon_colour_bands", polygon_colour_bands, false},  // 65
-    {"thick_arc_burst", thick_arc_burst, false},  // 66
-    {"diagonal_drift_trails", diagonal_drift_trails, false},  // 67
-    {"racing_bar_pairs", racing_bar_pairs, false},  // 68
-    {"med_chart", med_chart, false},  // 69
-    {"grid_block_scribbles", grid_block_scribbles, false},  // 70
-    {"connector_factor", connector_factor, false},  // 71
-    {"circuit_board", circuit_board, false},  // 72
-    {"web_and_sliding_rings", web_and_sliding_rings, false},  // 73
+    {"crazy_shape", not_built},  // 0
+    {"sloped_sine_sheet", not_built},  // 1
+    {"asterisk_number_spray", not_built},  // 2
+    {"three_circles", not_built},  // 3
+    {"sine_dot_scatter", not_built},  // 4
+    {"bar_graph", not_built},  // 5
+    {"up_down", not_built},  // 6
+    {"multi_dots", not_built},  // 7
+    {"radar_sweep", not_built},  // 8
+    {"counter_lines", not_built},  // 9
+    {"scattered_arrows", not_built},  // 10
+    {"circle_out", not_built},  // 11
+    {"four_circles", not_built},  // 12
+    {"sine_ring_passes", not_built},  // 13
+    {"trend_line", not_built},  // 14
+    {"big_circle", not_built},  // 15
+    {"radius_sweep_dial", not_built},  // 16
+    {"marching_cosine_hoops", not_built},  // 17
+    {"checker_board", not_built},  // 18
+    {"quick_numbers", not_built},  // 19
+    {"number_matrix", not_built},  // 20
+    {"isolinear_matrix", not_built},  // 21
+    {"up_plot", not_built},  // 22
+    {"harmonic_wave_scan", not_built},  // 23
+    {"positive_interaction_arcs", not_built},  // 24
+    {"ellipse_crosshair", not_built},  // 25
+    {"triangle_pattern", not_built},  // 26
+    {"drifting_coil", not_built},  // 27
+    {"rel_data", not_built},  // 28
+    {"D4_parameter", not_built},  // 29
+    {"pie_chart_row", not_built},  // 30
+    {"crazy_lines1", not_built},  // 31
+    {"fract_analysis", not_built},  // 32
+    {"mole_draw", not_built},  // 33
+    {"random_circle_storm", not_built},  // 34
+    {"brownian_grid_particles", not_built},  // 35
+    {"point_polarity", not_built},  // 36
+    {"crazy_lines2", not_built},  // 37
+    {"zigzag_slide", not_built},  // 38
+    {"patterned_ellipse_field", not_built},  // 39
+    {"circle_random_walks", not_built},  // 40
+    {"black_shape", not_built},  // 41
+    {"center_squiqqle", not_built},  // 42
+    {"hub_tether_walk", not_built},  // 43
+    {"spray_can", not_built},  // 44
+    {"star_path_chart", not_built},  // 45
+    {"wandering_star_field", not_built},  // 46
+    {"spin_rect", not_built},  // 47
+    {"dotted_square_scatter", not_built},  // 48
+    {"origin_link_targets", not_built},  // 49
+    {"roaming_target_ring", not_built},  // 50
+    {"diagonal_feelers", not_built},  // 51
+    {"swelling_sine_stack", not_built},  // 52
+    {"dancing_stars", not_built},  // 53
+    {"random_bar_grid", not_built},  // 54
+    {"cross_dots", not_built},  // 55
+    {"selection_bars", not_built},  // 56
+    {"four_tran2", not_built},  // 57
+    {"square_pattern", not_built},  // 58
+    {"paint_dots", not_built},  // 59
+    {"jittered_ring_clusters", not_built},  // 60
+    {"seven_circles", not_built},  // 61
+    {"spiral_ring_trail", not_built},  // 62
+    {"triangle_orbit_ring", not_built},  // 63
+    {"polygon_tile_grid", not_built},  // 64
+    {"polygon_colour_bands", not_built},  // 65
+    {"thick_arc_burst", not_built},  // 66
+    {"diagonal_drift_trails", not_built},  // 67
+    {"racing_bar_pairs", not_built},  // 68
+    {"med_chart", not_built},  // 69
+    {"grid_block_scribbles", not_built},  // 70
+    {"connector_factor", not_built},  // 71
+    {"circuit_board", not_built},  // 72
+    {"web_and_sliding_rings", not_built},  // 73
 };
 static_assert(std::size(kTable) == 74);
 

@@ -13,6 +13,8 @@
 
 #include "program_run.h"
 #include "shell/catalogues.h"
+#include "show/show.h"
+#include "show/stage.h"
 #include "shell/options.h"
 #include "support/test_machine.h"
 
@@ -49,6 +51,9 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
       {{"--scene", "no_such_scene"}, "--scene: unknown scene 'no_such_scene'"},
       {{"--scene", "draw_star:1,2,3"}, "--scene: draw_star takes 2 arguments"},
       {{"--scene", "draw_star:1,x"}, "--scene: 'x' is not a 16-bit integer argument"},
+      {{"--scene", "A75"}, "--scene: unknown scene 'A75'"},
+      {{"--scene", "C-1"}, "--scene: unknown scene 'C-1'"},
+      {{"--scene", "A12:3"}, "--scene: unknown scene 'A12'"},
       {{"--run=yes"}, "--run: takes no value"},
   };
   const std::string trace = ::testing::TempDir() + "talvenik-bad-input.trace";
@@ -88,7 +93,7 @@ TEST(CommandLine, ValuesReachTheirSettings) {
 TEST(CommandLine, HelpNamesEveryOptionAndWins) {
   const ProgramRun run = run_program({{"--speed", "3", "--help", "--list"}, false, {}});
   EXPECT_EQ(run.status, 0);
-  for (const OptionSpec& opt : option_table()) EXPECT_NE(run.out.find(std::string("--") + opt.name), std::string::npos) << opt.name;
+  for (const OptionRow& opt : option_table()) EXPECT_NE(run.out.find(std::string("--") + opt.name), std::string::npos) << opt.name;
   const ProgramRun version = run_program({{"--version"}, false, {}});
   EXPECT_EQ(version.out, "talvenik 1.1\n");
 }
@@ -113,16 +118,16 @@ TEST(CommandLine, ListGivesEveryEntryInOrder) {
       stage = 0;  // the scene libraries
     }
   }
-  EXPECT_EQ(next['A'], 75);
-  EXPECT_EQ(next['B'], 74);
-  EXPECT_EQ(next['C'], 42);
+  EXPECT_EQ(next['A'], stage_a_table().size());
+  EXPECT_EQ(next['B'], stage_b_table().size());
+  EXPECT_EQ(next['C'], stage_c_table().size());
   EXPECT_TRUE(built.at("A25 dot_tint"));
   EXPECT_TRUE(built.at("A59 nothing"));
   EXPECT_TRUE(built.at("C41 nothing"));
   EXPECT_TRUE(built.contains("A0 polar_drift"));
   EXPECT_TRUE(built.contains("B73 web_and_sliding_rings"));
   EXPECT_TRUE(built.contains("C37 sampled_circle_lattice"));
-  EXPECT_NE(run.out.find("\n  draw_star:A,B\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\n  draw_star:A,B  (e.g. draw_star:280,200)\n"), std::string::npos);
 }
 
 // --scene: the opening calls, the seeding, then exactly what the routine
@@ -146,6 +151,28 @@ TEST(CommandLine, SceneRunsTheRoutineAlone) {
     const ProgramRun run = run_headless({"--scene", c.scene, "--seed", "4"});
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(joined(run.trace), joined(expected)) << c.scene;
+  }
+}
+
+// --scene C0 (any stage entry): the opening calls, the seeding, one frame's
+// clear and background, the entry, closegraph.
+TEST(CommandLine, SceneRunsAStageEntryOverAFreshFrame) {
+  for (const char* scene : {"A25", "C0"}) {
+    const Stage stage = scene[0] == 'A' ? stage_a_table() : stage_c_table();
+    std::vector<std::string> expected = fixture("opening");
+    {
+      TestMachine alone;
+      alone->rng.seed(4);
+      FrameState f;
+      run_entry_alone(stage.table[static_cast<std::size_t>(std::stoi(scene + 1))], f);
+      expected.push_back("srand 4");
+      for (const auto& l : alone.lines()) expected.push_back(l);
+      expected.push_back("closegraph");
+    }
+    const ProgramRun run = run_headless({"--scene", scene, "--seed", "4"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(joined(run.trace), joined(expected)) << scene;
+    EXPECT_EQ(expected[5], "cleardevice") << scene;
   }
 }
 

@@ -93,7 +93,9 @@ ProgramRun run_program(const RunSetup& setup) {
   run.err = read_file(err);
   if (setup.trace && file_exists(trace.c_str())) {
     run.trace = split_lines(read_file(trace));
-    if (file_exists(TALVENIK_TRACE_LINT)) {
+    if (!file_exists(TALVENIK_TRACE_LINT)) {
+      ADD_FAILURE() << "the trace form checker is missing: " << TALVENIK_TRACE_LINT;
+    } else {
       const std::string copy = run.dir + "/lint-copy.txt";
       std::ofstream(copy, std::ios::binary) << lint_copy(run.trace);
       const std::string lint = std::string(TALVENIK_TRACE_LINT) + " " + copy + " > " + run.dir + "/lint 2>&1";

@@ -47,7 +47,9 @@ grep -A1 '^# stage A 59 ' "$trace" | grep -qx 'delay 200' || fail "speed 8 shoul
 grep -B1 -x 'kbhit 1' "$trace" | grep -qx cleardevice || fail "the show did not end at its key test"
 # The checker reads two blanks in a row inside an outtext string as a field
 # fault, so it checks a copy with the blanks inside strings as \x20.
-if [ -n "$lint" ] && [ -x "$lint" ]; then
+if [ -z "$lint" ] || [ ! -x "$lint" ]; then
+  fail "the trace form checker '$lint' is missing"
+else
   sed -E '/^outtext "/{s/ /\\x20/g; s/^outtext\\x20/outtext /}' "$trace" > "$out/lint-copy.txt"
   "$lint" "$out/lint-copy.txt" || fail "trace-lint"
 fi

@@ -133,7 +133,7 @@ std::string pixel_art(const Surface& s, int x, int y, int w, int h) {
     diff[i + 2] = same ? static_cast<std::uint8_t>(actual[i + 2] / 4) : 0;
   }
   if (differing == 0) return ::testing::AssertionSuccess();
-  const fs::path actual_path = golden_dir / (name + ".actual.png"), diff_path = golden_dir / (name + ".diff.png");
+  const fs::path actual_path = picture_dir / (name + ".actual.png"), diff_path = picture_dir / (name + ".diff.png");
   write_rgb(actual_path.string(), actual);
   write_rgb(diff_path.string(), diff);
   return ::testing::AssertionFailure() << differing << " pixels differ from " << golden << "; see " << actual_path

@@ -23,8 +23,8 @@ std::string pixel_art(const Surface& s, int x, int y, int w, int h);
 // Compares the whole screen, as displayed, with tests/surface/golden/NAME.png.
 // The picture is always saved under the build tree (pictures/NAME.png) for
 // looking at; on a mismatch NAME.actual.png and NAME.diff.png (differences in
-// red) are written beside the golden. With TALVENIK_UPDATE_GOLDEN=1 in the
-// environment the golden is rewritten instead.
+// red) are written there too, never into the source tree. With
+// TALVENIK_UPDATE_GOLDEN=1 in the environment the golden is rewritten instead.
 ::testing::AssertionResult matches_golden(const Surface& s, const std::string& name);
 
 // The number of pixels of colour c (any colour but 0 when c is -1).

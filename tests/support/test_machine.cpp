@@ -21,6 +21,12 @@ std::vector<std::string> TestMachine::take_lines() {
   return out;
 }
 
+std::string TestMachine::take_text() {
+  std::string out = machine_.trace.text();
+  machine_.trace.open_in_memory();
+  return out;
+}
+
 void TestMachine::type(std::initializer_list<Key> keys) {
   for (Key k : keys) machine_.keys.push(k);
 }

@@ -18,6 +18,8 @@ class TestMachine {
   // The trace so far as lines; take_lines() also clears it.
   std::vector<std::string> lines() const;
   std::vector<std::string> take_lines();
+  // The trace so far as written, newlines and all; also clears it.
+  std::string take_text();
   // Queues keys as if typed before the call.
   void type(std::initializer_list<Key> keys);
 
