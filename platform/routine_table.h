@@ -6,18 +6,23 @@
 
 #include <array>
 #include <cstddef>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
 namespace talvenik {
 
+// A routine's integer arguments: at most six (the factor scene's x, y, x1,
+// y1, x2, y2), the missing ones 0.
+using RoutineArgs = std::array<int, 6>;
+
 struct NamedRoutine {
   const char* name;
-  int arity;                                   // integer arguments it takes, 0..4
-  void (*run)(const std::array<int, 4>& args); // missing arguments are 0
+  int arity;                          // integer arguments it takes
+  void (*run)(const RoutineArgs& args);
   // Where the gallery and the golden traces call it (its first `arity`
   // values): a place that shows the whole shape.
-  std::array<int, 4> sample;
+  RoutineArgs sample;
 };
 
 namespace routine_detail {
@@ -31,7 +36,7 @@ struct member<void (Lib::*)(P...)> {
 };
 
 template <auto Instance, auto Fn, std::size_t... I>
-void call(const std::array<int, 4>& a, std::index_sequence<I...>) {
+void call(const RoutineArgs& a, std::index_sequence<I...>) {
   (Instance().*Fn)(a[I]...);
 }
 
@@ -39,11 +44,11 @@ void call(const std::array<int, 4>& a, std::index_sequence<I...>) {
 
 // The catalogue row of routine Fn of the library that Instance() returns.
 template <auto Instance, auto Fn>
-constexpr NamedRoutine routine_row(const char* name, std::array<int, 4> sample = {100, 150, 120, 200}) {
+constexpr NamedRoutine routine_row(const char* name, RoutineArgs sample = {100, 150, 120, 200}) {
   using M = routine_detail::member<decltype(Fn)>;
-  static_assert(M::arity <= 4, "a catalogued routine takes at most four integer arguments");
+  static_assert(M::arity <= std::tuple_size_v<RoutineArgs>, "too many arguments for a catalogue row");
   return {name, M::arity,
-          [](const std::array<int, 4>& a) {
+          [](const RoutineArgs& a) {
             routine_detail::call<Instance, Fn>(a, std::make_index_sequence<M::arity>{});
           },
           sample};

@@ -1,6 +1,7 @@
 #include "shell/catalogues.h"
 
 #include "scenes_one/scene_one.h"
+#include "scenes_two/scene_two.h"
 #include "show/stage.h"
 
 namespace talvenik {
@@ -8,6 +9,7 @@ namespace talvenik {
 std::span<const SceneLibrary> scene_libraries() {
   static const SceneLibrary libraries[] = {
       {"scene library one", scene_one_catalogue()},
+      {"scene library two", scene_two_catalogue()},
   };
   return libraries;
 }

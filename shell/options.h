@@ -23,7 +23,7 @@ namespace talvenik {
 // or one stage entry over a fresh frame.
 struct SceneCall {
   const NamedRoutine* routine = nullptr;
-  std::array<int, 4> args{};
+  RoutineArgs args{};
   const StageEntry* entry = nullptr;
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/numeric.h"
+#include "scenes_two/scene_two.h"  // lines_draw
 #include "show/frame_state.h"
 
 namespace talvenik {
@@ -47,9 +48,6 @@ void frame_background(FrameState& f);
 // (the gallery and --scene A12 show entries this way).
 struct StageEntry;
 void run_entry_alone(const StageEntry& entry, FrameState& f);
-
-// The chart axes with their ticks, in the current colour and line style.
-void lines_draw();
 
 // One line at (100, 400) on the math coprocessor, in the caller's colour and
 // text style.

@@ -24,7 +24,7 @@ TEST_P(ExtremeScratch, EveryRoutineEnds) {
       library.fill(v);
       srand(3);
       tm.take_lines();
-      routine.run({v, v, v, v});
+      routine.run({v, v, v, v, v, v});
       EXPECT_GT(tm.take_lines().size(), 0u) << routine.name;
       EXPECT_TRUE(library.intact()) << routine.name;
     }

@@ -4,6 +4,7 @@
 
 #include "platform/trace.h"
 #include "scenes_one/scene_one.h"
+#include "scenes_two/scene_two.h"
 #include "show/show.h"
 
 namespace talvenik::testing {
@@ -54,9 +55,26 @@ void fill_one(Int v) {
   o.sx = double(v);
 }
 
+std::string scratch_two() {
+  const SceneTwo& t = lib_two();
+  return Fields()("c1", t.c1)("c2", t.c2)("c3", t.c3)("c4", t.c4)("c5", t.c5)("c6", t.c6)("r2", t.r2)("j2", t.j2)(
+             "k2", t.k2)("d2", t.d2)("f2", t.f2)("z2", t.z2)
+      .array("var2", t.var2)
+      .text("string2", t.string2)
+      .str();
+}
+
+void fill_two(Int v) {
+  SceneTwo& t = lib_two();
+  for (Int* p : {&t.c1, &t.c2, &t.c3, &t.c4, &t.c5, &t.c6, &t.r2, &t.j2, &t.k2}) *p = v;
+  for (Int& e : t.var2) e = v;
+  t.d2 = t.f2 = t.z2 = double(v);
+}
+
 const LibraryUnderTest kLibraries[] = {
     {"scenes_one", scene_one_catalogue(), [] { lib_one() = SceneOne{}; }, fill_one, scratch_one,
      [] { return lib_one().DIST == 32; }},
+    {"scenes_two", scene_two_catalogue(), [] { lib_two() = SceneTwo{}; }, fill_two, scratch_two, [] { return true; }},
 };
 
 }  // namespace

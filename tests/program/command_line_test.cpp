@@ -135,7 +135,7 @@ TEST(CommandLine, ListGivesEveryEntryInOrder) {
 TEST(CommandLine, SceneRunsTheRoutineAlone) {
   struct Case {
     const char* scene;
-    std::array<int, 4> args;
+    RoutineArgs args;
   };
   for (const Case& c : {Case{"draw_star:300,200", {300, 200, 0, 0}}, Case{"draw_triangle:120", {120, 0, 0, 0}}}) {
     const std::string name = std::string(c.scene).substr(0, std::string(c.scene).find(':'));

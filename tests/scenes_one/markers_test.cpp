@@ -49,7 +49,7 @@ TEST_F(Markers, PositionsAreClassicIntsAndLeaveTheModuleVariablesAlone) {
   const auto by_name = [](std::string_view name) {
     for (const NamedRoutine& r : scene_one_catalogue())
       if (r.name == name) return r.run;
-    return static_cast<void (*)(const std::array<int, 4>&)>(nullptr);
+    return static_cast<void (*)(const RoutineArgs&)>(nullptr);
   };
   const Lines wrapped = trace_of(tm, [&] {
     by_name("draw_triangle")({65536 + 100, 200 - 65536, 0, 0});
