@@ -61,8 +61,8 @@ fuzz-short: $(FUZZB)/build.ninja
 # deliberate change; read the new ones against the steps before committing).
 golden: release
 	cd $(RELEASE) && TALVENIK_UPDATE_GOLDEN=1 ./tests/catalogues/test_catalogues --gtest_filter='*MatchesItsGolden*' >/dev/null
-	cd $(RELEASE) && TALVENIK_UPDATE_GOLDEN=1 ./tests/surface/test_surface >/dev/null
-	git status --short tests/catalogues/golden tests/surface/golden
+	cd $(RELEASE) && TALVENIK_UPDATE_GOLDEN=1 ./tests/pictures/test_pictures >/dev/null
+	git status --short tests/catalogues/golden tests/pictures/golden
 
 gallery: release
 	tools/make-gallery.sh $(RELEASE)/talvenik gallery

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/displays/displays.h"
 #include "platform/classic.h"
 #include "platform/machine.h"
 
@@ -47,6 +48,7 @@ void paced_run(benchmark::State& state, DisplayKind kind, unsigned ms, int count
   MachineConfig config;
   config.virtual_clock = false;
   config.display.kind = kind;
+  config.open_display = open_display;
   config.display.scale = 1;
   Machine m(config);
   MachineScope scope(m);

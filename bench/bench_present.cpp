@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/displays/displays.h"
 #include "platform/display.h"
 #include "platform/surface.h"
 

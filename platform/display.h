@@ -1,6 +1,8 @@
 // Where the picture goes: a window, a terminal, or nowhere. The machine
 // presents the surface through this interface and pumps its events into the
-// key queue; scenes never see it.
+// key queue; scenes never see it. The displays that need a library live
+// beside the core (platform/window, platform/terminal, chosen by
+// platform/displays) and are linked only into the program.
 #pragma once
 
 #include <cstdint>
@@ -56,14 +58,14 @@ struct PictureRect {
 PictureRect fit_picture(int width, int height);
 
 // Opens a display; on failure gives nullptr and sets *error to one line
-// saying why.
-std::unique_ptr<Display> open_display(const DisplayOptions& options, std::string* error);
+// saying why. The machine is given one of these: the core's own opens only
+// the headless display; the program passes the one of platform/displays,
+// which opens them all.
+using DisplayOpener = std::unique_ptr<Display> (*)(const DisplayOptions& options, std::string* error);
 
-// The single displays (display_open.cpp chooses among them).
+// No output and no keyboard: the core's only display.
 std::unique_ptr<Display> open_headless_display();
-std::unique_ptr<Display> open_window_display(const DisplayOptions& options, std::string* error);
-// A terminal on the given descriptors (input may be -1: no keyboard).
-std::unique_ptr<Display> open_terminal_display(const DisplayOptions& options, int in_fd, int out_fd,
-                                               std::string* error);
+// The headless display for DisplayKind::Headless; any other kind fails.
+std::unique_ptr<Display> open_core_display(const DisplayOptions& options, std::string* error);
 
 }  // namespace talvenik

@@ -79,7 +79,7 @@ void Machine::open_graphics() {
   // no signal finds the terminal raw and nobody to put it back.
   if (config.display.kind != DisplayKind::Headless || !clock->is_virtual()) install_signals();
   display_error.clear();
-  display = open_display(config.display, &display_error);
+  display = config.open_display(config.display, &display_error);
   graphics_open = display != nullptr;
   graph_result = graphics_open ? grOk : grNotDetected;
   if (!graphics_open) std::fprintf(stderr, "talvenik: %s\n", display_error.c_str());

@@ -1,6 +1,6 @@
 // The machine the classic calls act on: the surface, the trace, the key queue,
 // the clock, the generator and the display. The classic facade uses one
-// current machine, as the classic API does; a test builds its own and makes
+// current machine, as the classic calls expect; a test builds its own and makes
 // it current with MachineScope.
 #pragma once
 
@@ -43,6 +43,7 @@ class Generator {
 
 struct MachineConfig {
   DisplayOptions display;         // which display initgraph opens
+  DisplayOpener open_display = open_core_display;  // and how (the program passes every display)
   bool virtual_clock = true;      // tests and --no-delay; false: real time
   std::vector<ScriptedKey> keys;  // typed-ahead keys (--keys)
   // Where the virtual clock's wall time starts (seconds since 1970); unset:

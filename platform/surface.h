@@ -94,7 +94,4 @@ class Surface {
 const std::array<std::uint32_t, 16>& default_palette();
 void to_argb(const Surface& s, std::uint32_t* out /* kScreenWidth * kScreenHeight */);
 
-// Writes the surface as an RGB PNG; false when the file cannot be written.
-bool write_png(const Surface& s, const char* path);
-
 }  // namespace talvenik

@@ -4,7 +4,9 @@
 #include <optional>
 
 #include "platform/classic.h"
+#include "platform/displays/displays.h"
 #include "platform/machine.h"
+#include "platform/png/png_file.h"
 #include "shell/catalogues.h"
 #include "shell/options.h"
 #include "shell/shell.h"
@@ -118,6 +120,7 @@ void run_scene(const ProgramOptions& o, Screenshot& screenshot) {
 int run(const ProgramOptions& o) {
   MachineConfig config;
   config.display = o.display;
+  config.open_display = open_display;
   config.virtual_clock = o.no_delay;
   config.keys = o.keys;
   Machine m(config);

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/displays/displays.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/surface.h"
@@ -76,6 +77,7 @@ TEST(OpenDisplay, AFailureLeavesTheClassicErrorForInitgraph) {
   if (::isatty(STDOUT_FILENO)) GTEST_SKIP() << "standard output is a terminal";
   MachineConfig config;
   config.display.kind = DisplayKind::Terminal;
+  config.open_display = open_display;
   Machine m(config);
   ::testing::internal::CaptureStderr();
   m.open_graphics();

@@ -170,21 +170,5 @@ TEST(SurfaceState, ResetRestoresTheOpeningState) {
   EXPECT_EQ(count_pixels(s), 0);
 }
 
-TEST(SurfacePng, WritesTheDisplayedColoursAndReportsUnwritablePaths) {
-  Surface s;
-  s.setbkcolor(1);
-  s.putpixel(0, 0, 14);
-  const std::string path = (std::filesystem::path(TALVENIK_BINARY_DIR) / "surface_png_test.png").string();
-  ASSERT_TRUE(write_png(s, path.c_str()));
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  ASSERT_NE(f, nullptr);
-  unsigned char sig[8] = {};
-  EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
-  std::fclose(f);
-  EXPECT_EQ(sig[1], 'P');
-  EXPECT_FALSE(write_png(s, "/nonexistent-dir/x.png"));
-  EXPECT_FALSE(write_png(s, nullptr));
-}
-
 }  // namespace
 }  // namespace talvenik

@@ -25,6 +25,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/displays/displays.h"
 #include "platform/classic.h"
 #include "platform/machine.h"
 
@@ -75,6 +76,7 @@ int wait_in_delays() {
 
 int run(int argc, char** argv) {
   MachineConfig config;
+  config.open_display = open_display;
   config.virtual_clock = false;
   config.display.kind = DisplayKind::Auto;
   std::string mode = "keys";

@@ -3,10 +3,13 @@
 // build tree (pictures/) for looking at.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <filesystem>
 #include <string>
 
+#include "pictures/golden_pictures.h"
+#include "platform/png/png_file.h"
 #include "platform/surface.h"
-#include "support/pixels.h"
 
 namespace talvenik {
 namespace {
@@ -143,6 +146,22 @@ TEST(SurfaceGallery, Pictures) {
   EXPECT_TRUE(matches_golden(font_sheet(0, 2, 24), "font_bitmap"));
   EXPECT_TRUE(matches_golden(font_sheet(1, 3, 34), "font_triplex"));
   EXPECT_TRUE(matches_golden(text_layout(), "text_layout"));
+}
+
+TEST(SurfacePng, WritesTheDisplayedColoursAndReportsUnwritablePaths) {
+  Surface s;
+  s.setbkcolor(1);
+  s.putpixel(0, 0, 14);
+  const std::string path = (std::filesystem::path(TALVENIK_BINARY_DIR) / "surface_png_test.png").string();
+  ASSERT_TRUE(write_png(s, path.c_str()));
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  unsigned char sig[8] = {};
+  EXPECT_EQ(std::fread(sig, 1, 8, f), 8u);
+  std::fclose(f);
+  EXPECT_EQ(sig[1], 'P');
+  EXPECT_FALSE(write_png(s, "/nonexistent-dir/x.png"));
+  EXPECT_FALSE(write_png(s, nullptr));
 }
 
 }  // namespace

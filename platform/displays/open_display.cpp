@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/display.h"
+#include "platform/displays/displays.h"
 
 namespace talvenik {
 

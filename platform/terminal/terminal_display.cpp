@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/displays/displays.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/signals.h"
