@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <memory>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -143,29 +144,42 @@ ChafaCanvasMode colour_mode(const ChafaTermInfo* info) {
   return CHAFA_CANVAS_MODE_INDEXED_16;
 }
 
-class TerminalDisplay final : public Display {
- public:
-  TerminalDisplay(const DisplayOptions& options, int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
-    make_raw();
-    send(kEnterScreen);
-    info_ = chafa_term_db_detect(chafa_term_db_get_default(), environ);
-    pixels_ = choose_pixels(options.terminal_pixels);
-    // The terminal's name may not promise the graphics it answered it has;
-    // chafa's fallback entry has the sequences for every mode.
-    ChafaTermInfo* fallback = chafa_term_db_get_fallback_info(chafa_term_db_get_default());
-    chafa_term_info_supplement(info_, fallback);
-    chafa_term_info_unref(fallback);
-    colours_ = colour_mode(info_);
-    symbols_ = chafa_symbol_map_new();
-    chafa_symbol_map_add_by_tags(symbols_, static_cast<ChafaSymbolTags>(
-        CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_QUAD));
-    layout();
-  }
+// A libchafa object that unrefs itself.
+template <class T, void (*Unref)(T*)>
+struct Unrefs {
+  void operator()(T* p) const { Unref(p); }
+};
+using TermInfo = std::unique_ptr<ChafaTermInfo, Unrefs<ChafaTermInfo, chafa_term_info_unref>>;
+using SymbolMap = std::unique_ptr<ChafaSymbolMap, Unrefs<ChafaSymbolMap, chafa_symbol_map_unref>>;
+using Canvas = std::unique_ptr<ChafaCanvas, Unrefs<ChafaCanvas, chafa_canvas_unref>>;
+using CanvasConfig = std::unique_ptr<ChafaCanvasConfig, Unrefs<ChafaCanvasConfig, chafa_canvas_config_unref>>;
 
-  ~TerminalDisplay() override {
-    if (canvas_) chafa_canvas_unref(canvas_);
-    chafa_symbol_map_unref(symbols_);
-    chafa_term_info_unref(info_);
+// The terminal in raw mode for as long as it lives; its destructor puts the
+// settings and the screen back, also when the display's constructor fails
+// half-way.
+class RawTerminal {
+ public:
+  RawTerminal(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
+    g_saved = {in_fd_, out_fd_, false, {}};
+    if (in_fd_ >= 0 && ::tcgetattr(in_fd_, &g_saved.settings) == 0) {
+      g_saved.have_termios = true;
+      termios raw = g_saved.settings;
+      raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+      raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);  // ISIG stays: Ctrl+C
+      raw.c_cc[VMIN] = 0;
+      raw.c_cc[VTIME] = 0;
+      // Ctrl+\ would dump core and Ctrl+Z stop us with the terminal raw.
+      raw.c_cc[VQUIT] = _POSIX_VDISABLE;
+      raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+      ::tcsetattr(in_fd_, TCSANOW, &raw);
+    }
+    g_open = true;
+    signals::set_emergency_restore(emergency_restore);
+  }
+  RawTerminal(const RawTerminal&) = delete;
+  RawTerminal& operator=(const RawTerminal&) = delete;
+
+  ~RawTerminal() {
     signals::set_emergency_restore(nullptr);
     if (g_open.exchange(false)) {
       write_all(out_fd_, kLeaveScreen);
@@ -173,15 +187,37 @@ class TerminalDisplay final : public Display {
     }
   }
 
+ private:
+  int in_fd_, out_fd_;
+};
+
+class TerminalDisplay final : public Display {
+ public:
+  TerminalDisplay(const DisplayOptions& options, int in_fd, int out_fd)
+      : in_fd_(in_fd), out_fd_(out_fd), raw_(in_fd, out_fd) {
+    send(kEnterScreen);
+    info_.reset(chafa_term_db_detect(chafa_term_db_get_default(), environ));
+    pixels_ = choose_pixels(options.terminal_pixels);
+    // The terminal's name may not promise the graphics it answered it has;
+    // chafa's fallback entry has the sequences for every mode.
+    const TermInfo fallback(chafa_term_db_get_fallback_info(chafa_term_db_get_default()));
+    chafa_term_info_supplement(info_.get(), fallback.get());
+    colours_ = colour_mode(info_.get());
+    symbols_.reset(chafa_symbol_map_new());
+    chafa_symbol_map_add_by_tags(symbols_.get(), static_cast<ChafaSymbolTags>(
+        CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_QUAD));
+    layout();
+  }
+
   void present(const Surface& s) override {
     if (signals::take_resize()) layout();
     argb_.resize(kScreenWidth * kScreenHeight);
     to_argb(s, argb_.data());
     for (auto& p : argb_) p |= 0xFF000000u;  // opaque, whatever the table says
-    chafa_canvas_draw_all_pixels(canvas_, CHAFA_PIXEL_BGRA8_UNASSOCIATED,
+    chafa_canvas_draw_all_pixels(canvas_.get(), CHAFA_PIXEL_BGRA8_UNASSOCIATED,
                                  reinterpret_cast<const guint8*>(argb_.data()), kScreenWidth, kScreenHeight,
                                  kScreenWidth * 4);
-    GString* text = chafa_canvas_print(canvas_, info_);
+    GString* text = chafa_canvas_print(canvas_.get(), info_.get());
     frame_.assign(kHome);
     // kitty keeps every image it was sent; the old frame's can go.
     if (pixels_ == CHAFA_PIXEL_MODE_KITTY) frame_.append(kKittyDeleteAll);
@@ -208,24 +244,6 @@ class TerminalDisplay final : public Display {
   const char* name() const override { return "terminal"; }
 
  private:
-  void make_raw() {
-    g_saved = {in_fd_, out_fd_, false, {}};
-    if (in_fd_ >= 0 && ::tcgetattr(in_fd_, &g_saved.settings) == 0) {
-      g_saved.have_termios = true;
-      termios raw = g_saved.settings;
-      raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-      raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);  // ISIG stays: Ctrl+C
-      raw.c_cc[VMIN] = 0;
-      raw.c_cc[VTIME] = 0;
-      // Ctrl+\ would dump core and Ctrl+Z stop us with the terminal raw.
-      raw.c_cc[VQUIT] = _POSIX_VDISABLE;
-      raw.c_cc[VSUSP] = _POSIX_VDISABLE;
-      ::tcsetattr(in_fd_, TCSANOW, &raw);
-    }
-    g_open = true;
-    signals::set_emergency_restore(emergency_restore);
-  }
-
   // Asks the terminal what it draws, unless told or inside tmux (which
   // answers for itself, not for the terminal around it).
   ChafaPixelMode choose_pixels(TerminalPixels wanted) {
@@ -246,8 +264,8 @@ class TerminalDisplay final : public Display {
     if (r.sixel) return CHAFA_PIXEL_MODE_SIXELS;
     if (r.answered) return CHAFA_PIXEL_MODE_SYMBOLS;
     // No answer at all: what the terminal's name promises.
-    if (chafa_term_info_have_seq(info_, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) return CHAFA_PIXEL_MODE_KITTY;
-    if (chafa_term_info_have_seq(info_, CHAFA_TERM_SEQ_BEGIN_SIXELS)) return CHAFA_PIXEL_MODE_SIXELS;
+    if (chafa_term_info_have_seq(info_.get(), CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) return CHAFA_PIXEL_MODE_KITTY;
+    if (chafa_term_info_have_seq(info_.get(), CHAFA_TERM_SEQ_BEGIN_SIXELS)) return CHAFA_PIXEL_MODE_SIXELS;
     return CHAFA_PIXEL_MODE_SYMBOLS;
   }
 
@@ -264,16 +282,14 @@ class TerminalDisplay final : public Display {
     int rows = pixel_mode ? std::max(size.rows - 1, 1) : size.rows;  // an image on the last row would scroll
     chafa_calc_canvas_geometry(kScreenWidth, kScreenHeight, &cols, &rows,
                                static_cast<float>(cell_w) / static_cast<float>(cell_h), TRUE, FALSE);
-    ChafaCanvasConfig* config = chafa_canvas_config_new();
-    chafa_canvas_config_set_geometry(config, std::max(cols, 1), std::max(rows, 1));
-    chafa_canvas_config_set_cell_geometry(config, cell_w, cell_h);
-    chafa_canvas_config_set_canvas_mode(config, colours_);
-    chafa_canvas_config_set_pixel_mode(config, pixels_);
-    chafa_canvas_config_set_symbol_map(config, symbols_);
-    chafa_canvas_config_set_work_factor(config, kWorkFactor);
-    if (canvas_) chafa_canvas_unref(canvas_);
-    canvas_ = chafa_canvas_new(config);
-    chafa_canvas_config_unref(config);
+    const CanvasConfig config(chafa_canvas_config_new());
+    chafa_canvas_config_set_geometry(config.get(), std::max(cols, 1), std::max(rows, 1));
+    chafa_canvas_config_set_cell_geometry(config.get(), cell_w, cell_h);
+    chafa_canvas_config_set_canvas_mode(config.get(), colours_);
+    chafa_canvas_config_set_pixel_mode(config.get(), pixels_);
+    chafa_canvas_config_set_symbol_map(config.get(), symbols_.get());
+    chafa_canvas_config_set_work_factor(config.get(), kWorkFactor);
+    canvas_.reset(chafa_canvas_new(config.get()));
     send(kClear);
   }
 
@@ -304,11 +320,12 @@ class TerminalDisplay final : public Display {
 
   int in_fd_;
   int out_fd_;
-  ChafaTermInfo* info_ = nullptr;
+  RawTerminal raw_;  // first in, last out: the terminal is put back after the rest is freed
+  TermInfo info_;
   ChafaPixelMode pixels_ = CHAFA_PIXEL_MODE_SYMBOLS;
   ChafaCanvasMode colours_ = CHAFA_CANVAS_MODE_TRUECOLOR;
-  ChafaSymbolMap* symbols_ = nullptr;
-  ChafaCanvas* canvas_ = nullptr;
+  SymbolMap symbols_;
+  Canvas canvas_;
   TerminalSize size_;
   TerminalKeyDecoder decoder_;
   std::vector<Key> keys_;  // decoded, not yet handed to the queue

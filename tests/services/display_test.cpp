@@ -88,9 +88,10 @@ TEST(OpenDisplay, AFailureLeavesTheClassicErrorForInitgraph) {
 }
 
 // A pseudo-terminal of 80 x 24 whose far side a thread reads (and answers
-// the device-attributes query with `answer`).
+// the device-attributes query with `answer`, or hangs up on it).
 class Pty {
  public:
+  static constexpr const char* kHangUp = "hang up";
   explicit Pty(std::string answer = "") : answer_(std::move(answer)) {
     master_ = ::posix_openpt(O_RDWR | O_NOCTTY);
     if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
@@ -141,6 +142,11 @@ class Pty {
       output_.append(buf, static_cast<std::size_t>(n));
       if (!answered_ && output_.find("\x1b[c") != std::string::npos) {
         answered_ = true;
+        if (answer_ == kHangUp) {
+          ::close(master_);
+          master_ = -1;
+          return;
+        }
         type(answer_);
       }
     }
@@ -193,6 +199,27 @@ TEST(TerminalDisplay, PutsTheTerminalBackExactly) {
   EXPECT_LT(out.find("\x1b[?1049h"), out.find("\x1b[H")) << "alternate screen first, then frames from the top";
   EXPECT_NE(out.find("\x1b[?25l"), std::string::npos) << "cursor hidden";
   EXPECT_GT(out.rfind("\x1b[?25h"), out.rfind("\x1b[H")) << "cursor shown again at the end";
+}
+
+// The terminal goes away while the display opens: the open fails with a
+// line, and what it had made is freed (the sanitizer build checks the
+// libchafa objects) and the display can open again.
+TEST(TerminalDisplay, AFailedOpenKeepsNothing) {
+  ScopedEnv env;
+  env.set("TMUX", nullptr);
+  env.set("TERM", "xterm");
+  {
+    Pty pty(Pty::kHangUp);
+    ASSERT_TRUE(pty.ok());
+    DisplayOptions o;
+    o.kind = DisplayKind::Terminal;
+    std::string error;
+    EXPECT_EQ(open_terminal_display(o, pty.slave(), pty.slave(), &error), nullptr);
+    EXPECT_EQ(error, "terminal: cannot write to the terminal");
+  }
+  Pty again;
+  ASSERT_TRUE(again.ok());
+  EXPECT_NE(open_on(again), nullptr);
 }
 
 TEST(TerminalDisplay, DecodesTypedKeysIntoTheQueue) {
