@@ -35,7 +35,7 @@ inline constexpr int kImageBufferBytes = 2000;
 
 // --- opening and closing -------------------------------------------------
 extern const int vga_driver;   // the built-in driver and font, "registered"
-extern const int triplex_font; // at start-up as the classic program does
+extern const int triplex_font; // at start-up, before initgraph
 int registerdriver(const int& driver);
 int registerfont(const int& font);
 void initgraph(int* graphdriver, int* graphmode, const char* pathtodriver);

@@ -44,21 +44,21 @@ void initgraph(int* graphdriver, int* graphmode, const char*) {
 int graphresult() {
   Machine& m = machine();
   const int r = m.graph_result;
-  m.graph_result = grOk;  // reading the result resets it, as the classic call does
+  m.graph_result = grOk;  // reading the result resets it
   m.trace.call("graphresult", {r});
   return r;
 }
 
 const char* grapherrormsg(int errorcode) {
   switch (errorcode) {
-    case grOk: return "No error";
-    case grNoInitGraph: return "(BGI) graphics not installed (use initgraph)";
-    case grNotDetected: return "Graphics hardware not detected";
-    case grFileNotFound: return "Device driver file not found";
-    case grInvalidDriver: return "Invalid device driver file";
-    case grNoLoadMem: return "Not enough memory to load driver";
-    case grInvalidMode: return "Invalid graphics mode for selected driver";
-    default: return "Graphics error";
+    case grOk: return "no error";
+    case grNoInitGraph: return "graphics are not open";
+    case grNotDetected: return "no display could be opened";
+    case grFileNotFound: return "a driver file is missing";
+    case grInvalidDriver: return "the driver cannot be used";
+    case grNoLoadMem: return "not enough memory for the driver";
+    case grInvalidMode: return "the graphics mode is not available";
+    default: return "unknown graphics error";
   }
 }
 

@@ -1,4 +1,4 @@
-// The number types of the classic program. Its int is 16 bits (stored values
+// The number types the show is written in. Its int is 16 bits (stored values
 // wrap: int16_t), its long 32 bits, and its float is single precision while
 // every floating expression is evaluated in double precision in the order
 // written. Float gives that rule once: it stores rounded to float and reads
@@ -31,7 +31,7 @@ class Float {
 
 // A floating value turned into the classic int: truncated toward zero; a
 // value outside -32768..32767 (or not a number) gives -32768, the value the
-// classic machine's conversion gives on overflow.
+// 16-bit conversion of the show's machine gives on overflow.
 constexpr Int to_int(double v) {
   if (!(v > -32769.0 && v < 32768.0)) return INT16_MIN;
   return static_cast<Int>(static_cast<int>(v));

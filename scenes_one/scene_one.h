@@ -1,4 +1,4 @@
-// Scene library one: its scratch variables and its 41 routines. The routines
+// Scene library one: its scratch variables and its routines. The routines
 // are members of the scratch struct, so a routine reads and writes j, cx,
 // var and the rest as the module variables they are: they keep their values
 // from one call to the next and are reset only at start-up.

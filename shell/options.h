@@ -1,6 +1,5 @@
-// The command line: one table of options, from which the parser, --help and
-// any other listing of the options (a manual page, a screen-saver
-// configuration) are made.
+// The command line: one table of options, from which the parser and --help
+// are made (and any other listing of the options that joins them).
 #pragma once
 
 #include <array>

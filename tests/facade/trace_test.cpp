@@ -74,7 +74,7 @@ TEST(Trace, GraphicsFailureGivesANegativeResultOnceAndItsMessage) {
   initgraph(&driver, &mode, "");
   const int r = graphresult();
   EXPECT_LT(r, 0);
-  EXPECT_STRNE(grapherrormsg(r), "No error");
+  EXPECT_STRNE(grapherrormsg(r), grapherrormsg(grOk));
   EXPECT_EQ(graphresult(), grOk) << "reading the result resets it";
 }
 
