@@ -22,6 +22,11 @@ note() {
     crazy_lines1 | crazy_lines2)
       echo "bounces the line earlier routines left, by the steps they left: all 0 in a fresh run, so here it stays one point at (0, 0)" ;;
     date_func) echo "the date and time of the run" ;;
+    atom_ellipse | black_hole | moving_dotted | rising_dots | atom_draw | wiggle_star | xy_circles | xy2_circles)
+      echo "erases all it draws: the screen ends black" ;;
+    circle_matrix)
+      echo "moves its links in the colour an earlier routine left in c1: black in a fresh run, so here only the marks of their erasing show on the grid" ;;
+    follow_line) echo "drawn in the caller's colour, white here" ;;
   esac
 }
 
