@@ -14,9 +14,9 @@
 
 namespace talvenik {
 
-namespace {
+Machine* machine_detail::current = nullptr;
 
-Machine* g_current = nullptr;
+namespace {
 
 // A getch with nothing to wake it early still looks up this often.
 constexpr int kIdleWaitMs = 1000;
@@ -64,13 +64,13 @@ Machine::~Machine() {
   if (signals_installed_) signals::uninstall();
 }
 
-Machine& machine() {
+Machine& machine_detail::fallback() {
   static Machine fallback;
-  return g_current ? *g_current : fallback;
+  return fallback;
 }
 
-MachineScope::MachineScope(Machine& m) : previous_(g_current) { g_current = &m; }
-MachineScope::~MachineScope() { g_current = previous_; }
+MachineScope::MachineScope(Machine& m) : previous_(machine_detail::current) { machine_detail::current = &m; }
+MachineScope::~MachineScope() { machine_detail::current = previous_; }
 
 void Machine::open_graphics() {
   close_graphics();

@@ -117,8 +117,16 @@ class Machine {
   bool signals_installed_ = false;
 };
 
-// The current machine of the classic calls.
-Machine& machine();
+namespace machine_detail {
+extern Machine* current;  // set by MachineScope
+Machine& fallback();
+}  // namespace machine_detail
+
+// The current machine of the classic calls (inline: every call asks).
+inline Machine& machine() {
+  Machine* const m = machine_detail::current;
+  return m ? *m : machine_detail::fallback();
+}
 
 // Makes a machine current for its lifetime, restoring the previous one.
 class MachineScope {

@@ -79,8 +79,18 @@ class Surface {
   void floodfill(int x, int y, int border);
   void fillpoly(int numpoints, const int* points);
   void drawpoly(int numpoints, const int* points);
-  void putpixel(int x, int y, int c);
-  unsigned getpixel(int x, int y) const;
+  // Inline: the picture effects call these for every pixel they move.
+  void putpixel(int x, int y, int c) {
+    const long long ax = static_cast<long long>(x) + viewport.left, ay = static_cast<long long>(y) + viewport.top;
+    const bool inside = viewport.clip ? ax >= viewport.left && ax <= viewport.right && ay >= viewport.top && ay <= viewport.bottom
+                                      : ax >= 0 && ax < kScreenWidth && ay >= 0 && ay < kScreenHeight;
+    if (inside) pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)] = static_cast<std::uint8_t>(c & kMaxColor);
+  }
+  unsigned getpixel(int x, int y) const {
+    const long long ax = static_cast<long long>(x) + viewport.left, ay = static_cast<long long>(y) + viewport.top;
+    if (ax < 0 || ay < 0 || ax >= kScreenWidth || ay >= kScreenHeight) return 0;
+    return pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)];
+  }
   // The buffer holds kImageBufferBytes (2000) bytes; getimage never writes more.
   void getimage(int left, int top, int right, int bottom, void* buffer) const;
   void putimage(int left, int top, const void* buffer, int op);

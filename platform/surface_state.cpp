@@ -60,14 +60,5 @@ void Surface::moveto(int x, int y) {
   cp_y = y;
 }
 
-void Surface::putpixel(int x, int y, int c) {
-  put(*this, clip_of(*this), abs_x(*this, x), abs_y(*this, y), c & kMaxColor);
-}
-
-unsigned Surface::getpixel(int x, int y) const {
-  const i64 ax = abs_x(*this, x), ay = abs_y(*this, y);
-  if (ax < 0 || ay < 0 || ax >= kScreenWidth || ay >= kScreenHeight) return 0;
-  return pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)];
-}
 
 }  // namespace talvenik

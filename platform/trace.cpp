@@ -53,8 +53,7 @@ void Trace::end_line() {
   if (!in_memory_ && buffer_.size() >= kFlushAt) flush();
 }
 
-void Trace::call(std::string_view name, std::initializer_list<long long> fields) {
-  if (!active_) return;
+void Trace::write_call(std::string_view name, std::initializer_list<long long> fields) {
   buffer_ += name;
   for (long long f : fields) number(f);
   end_line();

@@ -23,8 +23,11 @@ class Trace {
   void close();
   bool active() const { return active_; }
 
-  // "name f1 f2 ..."
-  void call(std::string_view name, std::initializer_list<long long> fields = {});
+  // "name f1 f2 ..." (the test is inline: a pixel call costs nothing more
+  // when no trace is open)
+  void call(std::string_view name, std::initializer_list<long long> fields = {}) {
+    if (active_) write_call(name, fields);
+  }
   // "name f1 ... \"text\"": the text quoted and escaped, after any fields.
   void call_text(std::string_view name, std::string_view text);
   // "name N x0 y0 x1 y1 ..."
@@ -41,6 +44,7 @@ class Trace {
   static std::string quote(std::string_view text);
 
  private:
+  void write_call(std::string_view name, std::initializer_list<long long> fields);
   void number(long long v);
   void end_line();
 
