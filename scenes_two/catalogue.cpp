@@ -49,10 +49,41 @@ std::span<const NamedRoutine> scene_two_catalogue() {
       ROW(xy2_circles),
 
       // Chart, map and trace scenes.
+      ROW(med_chart),
+      ROW(snow_flakes),
+      ROW(multi_mapping),
+      ROW(polar_coord),
+      ROW(triangle_pattern),
+      ROW(isolinear_matrix),
+      ROW(dotted_shape),
+      ROW(ir_graph),
+      ROW(dot_analysis),
+      ROW(point_polarity),
+      ROW(center_squiqqle),
+      ROW(counter_lines, 240, 190),
 
       // Spectrum, wipe and swarm scenes.
+      ROW(four_trans),
+      ROW(four_tran2),
+      ROW(earth_quake),
+      ROW(crazy_shape),
+      ROW(standard_deviation),
+      ROW(three_circles),
+      ROW(monte_carlo),
+      ROW(paint_dots),
+      ROW(diag_line),
+      ROW(cross_dots),
+      ROW(diagonal_blank),
+      ROW(seven_circles),
+      ROW(dancing_stars),
 
       // Overlay and effect scenes.
+      ROW(pop_up),
+      ROW(tear_screen),
+      ROW(pertb_exam),
+      ROW(bogo_back),
+      ROW(bogo_titles),
+      ROW(speed_meter),
 
   };
 #undef ROW

@@ -26,6 +26,7 @@ class LibTwoTest : public ::testing::Test {
   }
 
   unsigned pixel(int x, int y) { return tm->surface.getpixel(x, y); }
+  Surface& screen() { return tm->surface; }
 };
 
 }  // namespace talvenik::testing
