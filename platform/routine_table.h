@@ -23,7 +23,17 @@ struct NamedRoutine {
   // Where the gallery and the golden traces call it (its first `arity`
   // values): a place that shows the whole shape.
   RoutineArgs sample;
+  // An effect works on the picture it finds (reads it back, moves or wipes
+  // it): on a cleared screen it shows next to nothing, so the gallery runs
+  // it over the fixed test picture (--backdrop).
+  bool effect = false;
 };
+
+// The same row, marked as an effect.
+constexpr NamedRoutine as_effect(NamedRoutine row) {
+  row.effect = true;
+  return row;
+}
 
 namespace routine_detail {
 

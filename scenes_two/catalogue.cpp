@@ -9,6 +9,7 @@ SceneTwo& lib_two() {
 
 std::span<const NamedRoutine> scene_two_catalogue() {
 #define ROW(...) TALVENIK_ROUTINE(lib_two, __VA_ARGS__)
+#define EFFECT(...) as_effect(ROW(__VA_ARGS__))
   static constexpr NamedRoutine table[] = {
       // Circle scenes.
       ROW(one_circle),
@@ -69,23 +70,24 @@ std::span<const NamedRoutine> scene_two_catalogue() {
       ROW(crazy_shape),
       ROW(standard_deviation),
       ROW(three_circles),
-      ROW(monte_carlo),
+      EFFECT(monte_carlo),
       ROW(paint_dots),
-      ROW(diag_line),
+      EFFECT(diag_line),
       ROW(cross_dots),
-      ROW(diagonal_blank),
+      EFFECT(diagonal_blank),
       ROW(seven_circles),
       ROW(dancing_stars),
 
       // Overlay and effect scenes.
       ROW(pop_up),
-      ROW(tear_screen),
+      EFFECT(tear_screen),
       ROW(pertb_exam),
       ROW(bogo_back),
       ROW(bogo_titles),
       ROW(speed_meter),
 
   };
+#undef EFFECT
 #undef ROW
   return table;
 }

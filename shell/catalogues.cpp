@@ -38,7 +38,10 @@ void print_list(std::FILE* out) {
         if (a == 0) std::fprintf(out, "  (e.g. %s", routine.name);
         std::fprintf(out, "%c%d", a == 0 ? ':' : ',', routine.sample[static_cast<std::size_t>(a)]);
       }
-      std::fputs(routine.arity ? ")\n" : "\n", out);
+      if (routine.arity) std::fputs(")", out);
+      // An effect shows next to nothing on a cleared screen.
+      if (routine.effect) std::fputs("  (an effect: see it over --backdrop)", out);
+      std::fputs("\n", out);
     }
   }
 }

@@ -212,6 +212,10 @@ constexpr OptionRow kOptions[] = {
        o.action = Action::Scene;
        return scene_call(o.scene, v.text, e);
      }},
+    {"backdrop", nullptr, ValueKind::None, 0, 0, nullptr,
+     "with --scene NAME: start the routine on a fixed test picture instead of a\n"
+     "cleared screen, to see what an effect does to a picture (--list names them)",
+     [](ProgramOptions& o, const OptionValue&, std::string*) { return o.backdrop = true; }},
     {"list", nullptr, ValueKind::None, 0, 0, nullptr, "list the stage entries and the scene routines",
      [](ProgramOptions& o, const OptionValue&, std::string*) {
        o.action = Action::List;
@@ -312,7 +316,12 @@ std::optional<ProgramOptions> parse_command_line(int argc, const char* const* ar
     }
     help = help || o.action == Action::Help;
   }
-  if (help) o.action = Action::Help;
+  if (help) {
+    o.action = Action::Help;
+  } else if (o.backdrop && !o.scene.routine) {
+    *error = "--backdrop: only with --scene NAME of a scene routine";
+    return std::nullopt;
+  }
   return o;
 }
 

@@ -39,6 +39,7 @@ struct ProgramOptions {
   std::string screenshot_path;
   ShowOptions show;
   SceneCall scene;
+  bool backdrop = false;  // --scene NAME over the fixed test picture
 };
 
 // What an option's value is, for the parser and for listings of the options.

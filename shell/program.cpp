@@ -7,6 +7,7 @@
 #include "platform/displays/displays.h"
 #include "platform/machine.h"
 #include "platform/png/png_file.h"
+#include "shell/backdrop.h"
 #include "shell/catalogues.h"
 #include "shell/options.h"
 #include "shell/shell.h"
@@ -111,6 +112,12 @@ void run_scene(const ProgramOptions& o, Screenshot& screenshot) {
     FrameState f;
     run_entry_alone(*o.scene.entry, f);
   } else {
+    if (o.backdrop) {
+      // Not a call of the routine's: only a note in the trace.
+      machine().trace.comment("backdrop");
+      machine().surface.pixels = backdrop_picture();
+      machine().picture_changed = true;
+    }
     o.scene.routine->run(o.scene.args);
   }
   screenshot.take();

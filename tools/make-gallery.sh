@@ -30,19 +30,20 @@ note() {
   esac
 }
 
-# One line per picture: "SECTION<TAB>FILE<TAB>CALL<TAB>NAME", where FILE
-# has no .png yet. Stage entries not yet built are left out; a routine with
-# arguments is called with its sample arguments.
+# One line per picture: "SECTION<TAB>FILE<TAB>CALL<TAB>NAME<TAB>OVER", where
+# FILE has no .png yet. Stage entries not yet built are left out; a routine
+# with arguments is called with its sample arguments; an effect (OVER is
+# "--backdrop") runs over the fixed test picture.
 pictures() {
   "$bin" --list | awk -v OFS='\t' '
     /^stage [ABC]: /          { letter = substr($2, 1, 1); section = "stage " letter; dir = "stage_" tolower(letter); next }
     /^scene library [a-z]+: / { section = $1 " " $2 " " $3; sub(/:$/, "", section); dir = "scenes_" $3; sub(/:$/, "", dir); next }
     /^[^ ]/                   { section = ""; next }
     section == ""             { next }
-    /^ +[0-9]+ /              { if ($0 !~ /not yet built/) print section, dir "/" $1 "_" $2, letter $1, $2; next }
+    /^ +[0-9]+ /              { if ($0 !~ /not yet built/) print section, dir "/" $1 "_" $2, letter $1, $2, ""; next }
     NF                        { name = $1; sub(/:.*/, "", name); call = name
                                 if (match($0, /e\.g\. [^)]+/)) call = substr($0, RSTART + 5, RLENGTH - 5)
-                                print section, dir "/" name, call, name }'
+                                print section, dir "/" name, call, name, ($0 ~ /over --backdrop/ ? "--backdrop" : "") }'
 }
 
 html_escape() { sed -e 's/&/\&amp;/g' -e 's/</\&lt;/g' -e 's/>/\&gt;/g'; }
@@ -58,7 +59,7 @@ failed=0
 body=()
 section=""
 for row in "${rows[@]}"; do
-  IFS=$'\t' read -r sec file call name <<<"$row"
+  IFS=$'\t' read -r sec file call name over <<<"$row"
   if [ "$sec" != "$section" ]; then
     [ -n "$section" ] && body+=("</main>")
     section=$sec
@@ -67,13 +68,14 @@ for row in "${rows[@]}"; do
   png=$out/$file.png
   mkdir -p "$(dirname "$png")"
   rm -f "$png"
-  if "$bin" --display headless --no-delay --seed "$seed" --scene "$call" --screenshot "$png" \
+  if "$bin" --display headless --no-delay --seed "$seed" --scene "$call" ${over:+"$over"} --screenshot "$png" \
       >"$out/$file.log" 2>&1 && [ -s "$png" ]; then
     rm -f "$out/$file.log"
     caption=$(html_escape <<<"$call")
     [[ $call == "$name" || $call == "$name":* ]] || caption="$caption $(html_escape <<<"$name")"
     remark=""
     [[ $sec == scene* ]] && remark=$(note "$name" | html_escape)
+    [ -n "$over" ] && remark="an effect, shown over the fixed test picture ($over)${remark:+; $remark}"
     [ -n "$remark" ] && caption="$caption<br><small>$remark</small>"
     body+=("<figure><img src=\"$file.png\" width=\"640\" height=\"480\" alt=\"$name\"><figcaption>$caption</figcaption></figure>")
   else
@@ -103,7 +105,7 @@ body+=("</main>")
 </head>
 <body>
 <h1>talvenik: gallery</h1>
-<p>${#rows[@]} pictures, seed $seed: each scene routine once on a cleared screen, each stage entry over a fresh frame.</p>
+<p>${#rows[@]} pictures, seed $seed: each scene routine once on a cleared screen (an effect over the fixed test picture of --backdrop), each stage entry over a fresh frame.</p>
 HTML
   printf '%s\n' "${body[@]}"
   printf '</body>\n</html>\n'

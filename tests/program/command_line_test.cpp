@@ -11,7 +11,9 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/png/png_file.h"
 #include "program_run.h"
+#include "shell/backdrop.h"
 #include "shell/catalogues.h"
 #include "show/show.h"
 #include "show/stage.h"
@@ -55,6 +57,8 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
       {{"--scene", "C-1"}, "--scene: unknown scene 'C-1'"},
       {{"--scene", "A12:3"}, "--scene: unknown scene 'A12'"},
       {{"--run=yes"}, "--run: takes no value"},
+      {{"--backdrop"}, "--backdrop: only with --scene NAME of a scene routine"},
+      {{"--scene", "C0", "--backdrop"}, "--backdrop: only with --scene NAME of a scene routine"},
   };
   const std::string trace = ::testing::TempDir() + "talvenik-bad-input.trace";
   for (const BadInput& c : cases) {
@@ -128,6 +132,7 @@ TEST(CommandLine, ListGivesEveryEntryInOrder) {
   EXPECT_TRUE(built.contains("B73 web_and_sliding_rings"));
   EXPECT_TRUE(built.contains("C37 sampled_circle_lattice"));
   EXPECT_NE(run.out.find("\n  draw_star:A,B  (e.g. draw_star:280,200)\n"), std::string::npos);
+  EXPECT_NE(run.out.find("\n  tear_screen  (an effect: see it over --backdrop)\n"), std::string::npos);
 }
 
 // --scene: the opening calls, the seeding, then exactly what the routine
@@ -185,6 +190,35 @@ TEST(CommandLine, SceneScreenshotIsAPicture) {
   std::string head(8, '\0');
   in.read(head.data(), 8);
   EXPECT_EQ(head, std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+// --backdrop: the routine's calls and draws are the same, a note in the
+// trace says so, and the routine starts on the fixed test picture.
+TEST(CommandLine, SceneOverTheBackdropStartsOnTheTestPicture) {
+  const std::string shot = ::testing::TempDir() + "talvenik-backdrop.png";
+  const std::string want = ::testing::TempDir() + "talvenik-backdrop-expected.png";
+  const ProgramRun plain = run_headless({"--scene", "pertb_exam", "--seed", "4"});
+  const ProgramRun over = run_headless({"--scene", "pertb_exam", "--seed", "4", "--backdrop", "--screenshot", shot});
+  ASSERT_EQ(over.status, 0) << over.err;
+  std::vector<std::string> expected = plain.trace;
+  const auto seeded = std::find(expected.begin(), expected.end(), "srand 4");
+  ASSERT_NE(seeded, expected.end());
+  expected.insert(seeded + 1, "# backdrop");
+  EXPECT_EQ(joined(over.trace), joined(expected));
+
+  {
+    TestMachine alone;
+    alone->rng.seed(4);
+    alone->surface.pixels = backdrop_picture();
+    find_scene("pertb_exam")->run({});
+    ASSERT_TRUE(write_png(alone->surface, want.c_str()));
+  }
+  const auto bytes = [](const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  EXPECT_FALSE(bytes(shot).empty());
+  EXPECT_TRUE(bytes(shot) == bytes(want));
 }
 
 // No display can open: the classic report on standard output, one key
