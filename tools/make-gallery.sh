@@ -27,6 +27,11 @@ note() {
     circle_matrix)
       echo "moves its links in the colour an earlier routine left in c1: black in a fresh run, so here only the marks of their erasing show on the grid" ;;
     follow_line) echo "drawn in the caller's colour, white here" ;;
+    seven_circles) echo "erases all it draws: the screen ends black" ;;
+    dancing_stars) echo "the caption in the caller's colour, white here; each star is erased" ;;
+    snow_flakes) echo "the caption in the caller's colour, white here; the flickering burst is erased" ;;
+    three_circles) echo "the guide line in the caller's colour, white here" ;;
+    ir_graph) echo "its first trace's spread starts from the c4 an earlier routine left: 0 in a fresh run" ;;
   esac
 }
 
