@@ -67,8 +67,7 @@ void fillellipse(int x, int y, int xradius, int yradius);
 void floodfill(int x, int y, int border);
 void fillpoly(int numpoints, const int* polypoints);
 void drawpoly(int numpoints, const int* polypoints);
-void putpixel(int x, int y, int color);
-unsigned getpixel(int x, int y);
+// putpixel and getpixel: classic_pixels.h, inline.
 void getimage(int left, int top, int right, int bottom, void* bitmap);
 void putimage(int left, int top, const void* bitmap, int op);
 void outtext(const char* textstring);
@@ -115,3 +114,5 @@ int biosequip();
 [[noreturn]] void exit(int status);
 
 }  // namespace talvenik
+
+#include "platform/classic_pixels.h"  // IWYU pragma: export

@@ -106,7 +106,7 @@ void fillellipse(int x, int y, int xradius, int yradius) {
   draw("fillellipse", x, y, xradius, yradius).fillellipse(x, y, xradius, yradius);
 }
 void floodfill(int x, int y, int border) { draw("floodfill", x, y, border).floodfill(x, y, border); }
-void putpixel(int x, int y, int c) { draw("putpixel", x, y, c).putpixel(x, y, c); }
+void pixel_detail::trace(const char* name, int x, int y, long long c) { machine().trace.call(name, {x, y, c}); }
 
 void fillpoly(int numpoints, const int* points) {
   Machine& m = machine();
@@ -120,13 +120,6 @@ void drawpoly(int numpoints, const int* points) {
   m.trace.call_points("drawpoly", numpoints, points);
   m.picture_changed = true;
   m.surface.drawpoly(numpoints, points);
-}
-
-unsigned getpixel(int x, int y) {
-  Machine& m = machine();
-  const unsigned c = m.surface.getpixel(x, y);
-  m.trace.call("getpixel", {x, y, c});
-  return c;
 }
 
 void getimage(int left, int top, int right, int bottom, void* bitmap) {
