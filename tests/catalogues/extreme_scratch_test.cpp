@@ -8,6 +8,7 @@
 
 #include "catalogues/libraries.h"
 #include "platform/classic.h"
+#include "show/stage.h"
 #include "support/test_machine.h"
 
 namespace talvenik::testing {
@@ -27,6 +28,25 @@ TEST_P(ExtremeScratch, EveryRoutineEnds) {
       routine.run({v, v, v, v, v, v});
       EXPECT_GT(tm.take_lines().size(), 0u) << routine.name;
       EXPECT_TRUE(library.intact()) << routine.name;
+    }
+}
+
+// The same for every built stage entry, on a frame state all at one value
+// (more than any earlier entry or frame can leave) over libraries likewise.
+TEST_P(ExtremeScratch, EveryStageEntryEnds) {
+  TestMachine tm;
+  const Int v = GetParam();
+  for (const Stage& stage : {stage_a_table(), stage_b_table(), stage_c_table()})
+    for (const StageEntry& entry : stage.table) {
+      if (!entry.built()) continue;
+      reset_libraries();
+      for (const LibraryUnderTest& library : libraries_under_test()) library.fill(v);
+      FrameState f;
+      fill_frame(f, v);
+      srand(3);
+      entry.run(f);
+      tm.take_lines();
+      for (const LibraryUnderTest& library : libraries_under_test()) EXPECT_TRUE(library.intact()) << entry.name;
     }
 }
 

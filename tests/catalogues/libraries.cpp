@@ -94,4 +94,13 @@ std::string describe(const FrameState& f) {
       .str();
 }
 
+void fill_frame(FrameState& f, Int v) {
+  for (Int* p : {&f.x, &f.y, &f.x2, &f.y2, &f.x1, &f.y1, &f.c, &f.cc, &f.s, &f.p, &f.q, &f.r, &f.cv, &f.cw, &f.cx, &f.cy,
+                 &f.cz, &f.j, &f.k})
+    *p = v;
+  for (Float* p : {&f.ix, &f.sx, &f.dx, &f.fy, &f.z, &f.bx}) *p = double(v);
+  for (Int& e : f.var) e = v;
+  show::i = double(v);
+}
+
 }  // namespace talvenik::testing

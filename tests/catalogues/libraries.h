@@ -31,4 +31,7 @@ void reset_libraries();
 // The frame state as a line of text, like a library's scratch.
 std::string describe(const FrameState& f);
 
+// Every number of the frame state (and the show's dot counter) set to v.
+void fill_frame(FrameState& f, Int v);
+
 }  // namespace talvenik::testing
