@@ -35,6 +35,17 @@ note() {
   esac
 }
 
+# The same for stage entries, by their call (A30).
+stage_note() {
+  case $1 in
+    A0 | A30 | A31) echo "erases all its rings: only their black trails through the frame show" ;;
+    A25 | A26) echo "draws nothing: it sets the next frame's dots" ;;
+    A59) echo "draws nothing" ;;
+    A62) echo "its first bar starts from the cz an earlier entry left: 0 over a fresh frame" ;;
+    A67) echo "its first segment runs to the point an earlier entry left: (0, 0) over a fresh frame" ;;
+  esac
+}
+
 # One line per picture: "SECTION<TAB>FILE<TAB>CALL<TAB>NAME<TAB>OVER", where
 # FILE has no .png yet. Stage entries not yet built are left out; a routine
 # with arguments is called with its sample arguments; an effect (OVER is
@@ -80,6 +91,7 @@ for row in "${rows[@]}"; do
     [[ $call == "$name" || $call == "$name":* ]] || caption="$caption $(html_escape <<<"$name")"
     remark=""
     [[ $sec == scene* ]] && remark=$(note "$name" | html_escape)
+    [[ $sec == "stage A" ]] && remark=$(stage_note "$call" | html_escape)
     [ -n "$over" ] && remark="an effect, shown over the fixed test picture ($over)${remark:+; $remark}"
     [ -n "$remark" ] && caption="$caption<br><small>$remark</small>"
     body+=("<figure><img src=\"$file.png\" width=\"640\" height=\"480\" alt=\"$name\"><figcaption>$caption</figcaption></figure>")
