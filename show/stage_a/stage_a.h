@@ -22,8 +22,28 @@ void high_conc(FrameState& f);                  // 47
 void three_factors(FrameState& f);              // 51
 
 // Entries that call a routine of scene library two (library_two_calls.cpp).
-void polar_drift(FrameState& f);  // 0: the polar grid, then the drifting rings
-void one_circle(FrameState& f);   // 2
+void circle_line(FrameState& f);                // 1
+void one_circle(FrameState& f);                 // 2
+void circle_matrix(FrameState& f);              // 3
+void follow_line(FrameState& f);                // 4
+void line_movepoint(FrameState& f);             // 5
+void znq_factor(FrameState& f);                 // 7
+void moving_dotted(FrameState& f);              // 8
+void circle_circle(FrameState& f);              // 10
+void abc_labels(FrameState& f);                 // 11
+void black_hole(FrameState& f);                 // 13
+void max_min(FrameState& f);                    // 14
+void circle_locator(FrameState& f);             // 15
+void atom_ellipse(FrameState& f);               // 24
+void rising_dots(FrameState& f);                // 29
+void big_rect(FrameState& f);                   // 48
+void low_conc(FrameState& f);                   // 52
+void number_splash(FrameState& f);              // 57
+void atom_draw(FrameState& f);                  // 68
+void integral_factor(FrameState& f);            // 69
+void xy2_circles(FrameState& f);                // 70
+void xy_circles(FrameState& f);                 // 71
+void line_globe(FrameState& f);                 // 74
 
 // Rings (rings.cpp).
 void drift_rings(FrameState& f);  // entry 0's own scene, after the polar grid

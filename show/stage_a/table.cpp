@@ -12,21 +12,21 @@ using namespace stage_a;
 
 constexpr StageEntry kTable[] = {
     {"polar_drift", not_built},  // 0
-    {"circle_line", not_built},  // 1
+    {"circle_line", circle_line},  // 1
     {"one_circle", one_circle},  // 2
-    {"circle_matrix", not_built},  // 3
-    {"follow_line", not_built},  // 4
-    {"line_movepoint", not_built},  // 5
+    {"circle_matrix", circle_matrix},  // 3
+    {"follow_line", follow_line},  // 4
+    {"line_movepoint", line_movepoint},  // 5
     {"scatter_band", scatter_band},  // 6
-    {"znq_factor", not_built},  // 7
-    {"moving_dotted", not_built},  // 8
+    {"znq_factor", znq_factor},  // 7
+    {"moving_dotted", moving_dotted},  // 8
     {"drop_circle", drop_circle},  // 9
-    {"circle_circle", not_built},  // 10
-    {"abc_labels", not_built},  // 11
+    {"circle_circle", circle_circle},  // 10
+    {"abc_labels", abc_labels},  // 11
     {"line_sweep", line_sweep},  // 12
-    {"black_hole", not_built},  // 13
-    {"max_min", not_built},  // 14
-    {"circle_locator", not_built},  // 15
+    {"black_hole", black_hole},  // 13
+    {"max_min", max_min},  // 14
+    {"circle_locator", circle_locator},  // 15
     {"parallel_trace", parallel_trace},  // 16
     {"calibration_grid", calibration_grid},  // 17
     {"data_window", data_window},  // 18
@@ -35,12 +35,12 @@ constexpr StageEntry kTable[] = {
     {"plus_numbers", plus_numbers},  // 21
     {"dot_grid", dot_grid},  // 22
     {"cosine_rings", cosine_rings},  // 23
-    {"atom_ellipse", not_built},  // 24
+    {"atom_ellipse", atom_ellipse},  // 24
     {"dot_tint", dot_tint},  // 25
     {"dot_density", dot_density},  // 26
     {"dot_storm", dot_storm},  // 27
     {"small_number_scatter", small_number_scatter},  // 28
-    {"rising_dots", not_built},  // 29
+    {"rising_dots", rising_dots},  // 29
     {"circle_column", circle_column},  // 30
     {"flash_row", flash_row},  // 31
     {"focal_disp", focal_disp},  // 32
@@ -59,16 +59,16 @@ constexpr StageEntry kTable[] = {
     {"abs_circles", abs_circles},  // 45
     {"pattern_boxes", pattern_boxes},  // 46
     {"high_conc", high_conc},  // 47
-    {"big_rect", not_built},  // 48
+    {"big_rect", big_rect},  // 48
     {"dotted_shape", not_built},  // 49
     {"multi_mapping", not_built},  // 50
     {"three_factors", three_factors},  // 51
-    {"low_conc", not_built},  // 52
+    {"low_conc", low_conc},  // 52
     {"square_links", square_links},  // 53
     {"snow_flakes", not_built},  // 54
     {"jagged_traces", jagged_traces},  // 55
     {"dot_analysis", not_built},  // 56
-    {"number_splash", not_built},  // 57
+    {"number_splash", number_splash},  // 57
     {"four_trans", not_built},  // 58
     {"nothing", nothing},  // 59
     {"dash_columns", dash_columns},  // 60
@@ -79,13 +79,13 @@ constexpr StageEntry kTable[] = {
     {"ray_fan", ray_fan},  // 65
     {"ray_burst", ray_burst},  // 66
     {"jagged_orbits", jagged_orbits},  // 67
-    {"atom_draw", not_built},  // 68
-    {"integral_factor", not_built},  // 69
-    {"xy2_circles", not_built},  // 70
-    {"xy_circles", not_built},  // 71
+    {"atom_draw", atom_draw},  // 68
+    {"integral_factor", integral_factor},  // 69
+    {"xy2_circles", xy2_circles},  // 70
+    {"xy_circles", xy_circles},  // 71
     {"flicker_lines", flicker_lines},  // 72
     {"ellipse_arcs", ellipse_arcs},  // 73
-    {"line_globe", not_built},  // 74
+    {"line_globe", line_globe},  // 74
 };
 static_assert(std::size(kTable) == 75);
 
