@@ -133,5 +133,22 @@ std::string case_name(const ::testing::TestParamInfo<Wrapped>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Table, RoutineEntries, ::testing::ValuesIn(kCases), case_name);
 
+// Entry 0 erases the axes, draws the polar grid, then its own drifting rings
+// over it.
+TEST_F(StageATest, PolarDriftDrawsTheGridThenItsRings) {
+  if (!stage_a_table().table[0].built()) GTEST_SKIP() << "entry 0 waits for polar_coord";
+  frame(2);
+  const Lines got = entry(0);
+  SetUp();
+  f = FrameState{};
+  frame(2);
+  Lines want = axes_in(0);
+  const NamedRoutine* grid = find_scene("polar_coord");
+  ASSERT_NE(grid, nullptr);
+  for (const auto& l : trace_of(tm, [&] { grid->run({}); })) want.push_back(l);
+  for (const auto& l : trace_of(tm, [&] { stage_a::drift_rings(f); })) want.push_back(l);
+  EXPECT_EQ(got, want);
+}
+
 }  // namespace
 }  // namespace talvenik::testing
