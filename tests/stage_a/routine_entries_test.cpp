@@ -3,6 +3,7 @@
 // reset after it, checked against the routine run by itself on the same
 // frame and the same draws.
 #include <functional>
+#include <set>
 
 #include "shell/catalogues.h"
 #include "stage_a/stage_a_fixture.h"
@@ -132,6 +133,28 @@ std::string case_name(const ::testing::TestParamInfo<Wrapped>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, RoutineEntries, ::testing::ValuesIn(kCases), case_name);
+
+// Entries 5 and 13 redraw the axes in c + 1: after a last dot in colour 15
+// that is colour 0, which erases them; after one in 1 they turn green.
+// Entry 5 draws them in the dotted style line_movepoint leaves (the reset
+// comes after), so there every other pair of pixels keeps its grey.
+TEST_F(StageATest, AxesAfterTheRoutineTakeTheColourPastTheLastDot) {
+  for (const int n : {5, 13}) {
+    for (const Int c : {Int(15), Int(1)}) {
+      SCOPED_TRACE("entry " + num(n) + ", c " + num(c));
+      SetUp();
+      frame(3);
+      f.c = c;
+      entry(n);
+      // The vertical axis where no dot and neither routine reaches.
+      std::set<unsigned> seen;
+      for (int y = 100; y <= 300; y++) seen.insert(tm->surface.getpixel(30, y));
+      const unsigned past = unsigned((c + 1) % 16);
+      const std::set<unsigned> want = n == 5 ? std::set<unsigned>{past, 7} : std::set<unsigned>{past};
+      EXPECT_EQ(seen, want);
+    }
+  }
+}
 
 // Entry 0 erases the axes, draws the polar grid, then its own drifting rings
 // over it.
