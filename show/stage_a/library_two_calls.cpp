@@ -8,6 +8,14 @@
 
 namespace talvenik::stage_a {
 
+// The polar grid, then five rings drifting over it.
+void polar_drift(FrameState& f) {
+  setcolor(0);
+  lines_draw();  // erases the frame's axes
+  lib_two().polar_coord();
+  drift_rings(f);
+}
+
 void circle_line(FrameState& f) { lib_two().circle_line(f.x, f.y, f.x2, f.y2); }
 
 void one_circle(FrameState& f) { lib_two().one_circle(f.x, f.y, f.x2, f.y2); }
@@ -57,15 +65,61 @@ void atom_ellipse(FrameState&) { lib_two().atom_ellipse(); }
 
 void rising_dots(FrameState&) { lib_two().rising_dots(); }
 
+void standard_deviation(FrameState& f) {
+  f.c = random(14);
+  setcolor(f.c + 1);
+  lines_draw();
+  lib_two().standard_deviation();
+  delay(400);  // its line style (thickness 2) stays for stages B and C
+}
+
 void big_rect(FrameState&) { lib_two().big_rect(); }
 
+void dotted_shape(FrameState&) {
+  lib_two().dotted_shape();
+  setlinestyle(0, 1, 1);
+}
+
+void multi_mapping(FrameState&) {
+  lib_two().multi_mapping();
+  delay(100);
+  setlinestyle(0, 1, 1);
+}
+
 void low_conc(FrameState&) { lib_two().low_conc(); }
+
+void snow_flakes(FrameState&) { lib_two().snow_flakes(); }
+
+void dot_analysis(FrameState&) {
+  setcolor(8);
+  lines_draw();
+  lib_two().dot_analysis();
+}
 
 void number_splash(FrameState&) {
   setcolor(0);
   lines_draw();
   lib_two().number_splash();
   settextstyle(1, 0, 1);
+}
+
+void four_trans(FrameState&) {
+  setcolor(8);
+  lines_draw();
+  lib_two().four_trans();
+}
+
+void earth_quake(FrameState&) {
+  setcolor(0);
+  lines_draw();
+  lib_two().earth_quake();
+  delay(200);
+}
+
+void ir_graph(FrameState&) {
+  setcolor(0);
+  lines_draw();
+  lib_two().ir_graph();
 }
 
 void atom_draw(FrameState&) { lib_two().atom_draw(); }

@@ -22,6 +22,7 @@ void high_conc(FrameState& f);                  // 47
 void three_factors(FrameState& f);              // 51
 
 // Entries that call a routine of scene library two (library_two_calls.cpp).
+void polar_drift(FrameState& f);                // 0
 void circle_line(FrameState& f);                // 1
 void one_circle(FrameState& f);                 // 2
 void circle_matrix(FrameState& f);              // 3
@@ -36,9 +37,17 @@ void max_min(FrameState& f);                    // 14
 void circle_locator(FrameState& f);             // 15
 void atom_ellipse(FrameState& f);               // 24
 void rising_dots(FrameState& f);                // 29
+void standard_deviation(FrameState& f);         // 35
 void big_rect(FrameState& f);                   // 48
+void dotted_shape(FrameState& f);               // 49
+void multi_mapping(FrameState& f);              // 50
 void low_conc(FrameState& f);                   // 52
+void snow_flakes(FrameState& f);                // 54
+void dot_analysis(FrameState& f);               // 56
 void number_splash(FrameState& f);              // 57
+void four_trans(FrameState& f);                 // 58
+void earth_quake(FrameState& f);                // 61
+void ir_graph(FrameState& f);                   // 63
 void atom_draw(FrameState& f);                  // 68
 void integral_factor(FrameState& f);            // 69
 void xy2_circles(FrameState& f);                // 70

@@ -11,7 +11,7 @@ namespace {
 using namespace stage_a;
 
 constexpr StageEntry kTable[] = {
-    {"polar_drift", not_built},  // 0
+    {"polar_drift", polar_drift},  // 0
     {"circle_line", circle_line},  // 1
     {"one_circle", one_circle},  // 2
     {"circle_matrix", circle_matrix},  // 3
@@ -46,7 +46,7 @@ constexpr StageEntry kTable[] = {
     {"focal_disp", focal_disp},  // 32
     {"cross_grid", cross_grid},  // 33
     {"two_tone_numbers", two_tone_numbers},  // 34
-    {"standard_deviation", not_built},  // 35
+    {"standard_deviation", standard_deviation},  // 35
     {"background_tint", background_tint},  // 36
     {"xy_factors", xy_factors},  // 37
     {"xyz_factors", xyz_factors},  // 38
@@ -60,21 +60,21 @@ constexpr StageEntry kTable[] = {
     {"pattern_boxes", pattern_boxes},  // 46
     {"high_conc", high_conc},  // 47
     {"big_rect", big_rect},  // 48
-    {"dotted_shape", not_built},  // 49
-    {"multi_mapping", not_built},  // 50
+    {"dotted_shape", dotted_shape},  // 49
+    {"multi_mapping", multi_mapping},  // 50
     {"three_factors", three_factors},  // 51
     {"low_conc", low_conc},  // 52
     {"square_links", square_links},  // 53
-    {"snow_flakes", not_built},  // 54
+    {"snow_flakes", snow_flakes},  // 54
     {"jagged_traces", jagged_traces},  // 55
-    {"dot_analysis", not_built},  // 56
+    {"dot_analysis", dot_analysis},  // 56
     {"number_splash", number_splash},  // 57
-    {"four_trans", not_built},  // 58
+    {"four_trans", four_trans},  // 58
     {"nothing", nothing},  // 59
     {"dash_columns", dash_columns},  // 60
-    {"earth_quake", not_built},  // 61
+    {"earth_quake", earth_quake},  // 61
     {"spectrum_bars", spectrum_bars},  // 62
-    {"ir_graph", not_built},  // 63
+    {"ir_graph", ir_graph},  // 63
     {"cell_histogram", cell_histogram},  // 64
     {"ray_fan", ray_fan},  // 65
     {"ray_burst", ray_burst},  // 66

@@ -97,8 +97,6 @@ class RoutineEntries : public StageATest, public ::testing::WithParamInterface<W
 
 TEST_P(RoutineEntries, SetUpThenTheRoutineThenWhatFollows) {
   const Wrapped& w = GetParam();
-  if (!stage_a_table().table[static_cast<std::size_t>(w.entry)].built())
-    GTEST_SKIP() << "entry " << w.entry << " waits for its routine";
   for (const unsigned seed : {1u, 2u, 3u}) {
     SCOPED_TRACE("seed " + num(seed));
     // The entry, and the frame state it leaves.
@@ -159,7 +157,6 @@ TEST_F(StageATest, AxesAfterTheRoutineTakeTheColourPastTheLastDot) {
 // Entry 0 erases the axes, draws the polar grid, then its own drifting rings
 // over it.
 TEST_F(StageATest, PolarDriftDrawsTheGridThenItsRings) {
-  if (!stage_a_table().table[0].built()) GTEST_SKIP() << "entry 0 waits for polar_coord";
   frame(2);
   const Lines got = entry(0);
   SetUp();
