@@ -119,6 +119,7 @@ void racing_bar_pairs(FrameState& f) {
       f.var[2 * s] = f.var[2 * s] + f.var[2 * s + 1];
     }
   }
+  setlinestyle(0, 1, 1);
 }
 
 }  // namespace talvenik::stage_b
