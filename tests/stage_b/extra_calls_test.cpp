@@ -1,11 +1,13 @@
 // The entries that call a scene routine: their trace is the calls the table
-// puts before the routine, the routine's own trace (run alone on the same
-// machine state), then the calls after it.
+// puts before the routine, the routine's own trace (run alone through its
+// catalogue row on the same machine state), then the calls after it.
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "scenes_one/scene_one.h"
 #include "scenes_two/scene_two.h"
 #include "stage_b/stage_b_fixture.h"
 
@@ -27,16 +29,19 @@ Lines axes(std::optional<int> colour) {
 
 struct ExtraCalls {
   int entry;
-  std::function<void(const Drawn&)> routine;  // as the entry calls it
-  Lines after;
-  std::vector<int> draws = {};                 // random(n) taken before the routine
+  const char* routine;
+  Lines after = {};
+  std::vector<int> draws = {};  // random(n) the entry takes before the routine
   std::function<Lines(const Drawn&)> before = [](const Drawn&) { return Lines{}; };
+  // The routine's arguments: the frame's parameters or the entry's draws.
+  std::function<RoutineArgs(const FrameState&, const Drawn&)> arguments = [](const FrameState&, const Drawn&) {
+    return RoutineArgs{};
+  };
 };
 
 const Lines kPause100 = {"delay 100"};
 const Lines kLineReset = {"setlinestyle 0 1 1"};
 const Lines kTextReset = {"settextstyle 1 0 1"};
-const Lines kErasedAxes = axes(0);
 
 Lines joined_lines(std::initializer_list<Lines> parts) {
   Lines out;
@@ -44,56 +49,92 @@ Lines joined_lines(std::initializer_list<Lines> parts) {
   return out;
 }
 
-std::vector<ExtraCalls> cases() {
-  const auto plain = [](void (SceneOne::*routine)()) {
-    return [routine](const Drawn&) { (lib_one().*routine)(); };
+Lines erased_axes(const Drawn&) { return axes(0); }
+
+const std::vector<ExtraCalls>& cases() {
+  static const std::vector<ExtraCalls> table = {
+      {0, "crazy_shape", joined_lines({{"delay 200"}, kLineReset})},
+      {3, "three_circles", axes(std::nullopt), {}, {},
+       [](const FrameState& f, const Drawn&) { return RoutineArgs{f.x, f.y, f.x2, f.y2}; }},
+      {5, "bar_graph", kPause100, {}, erased_axes},
+      {6, "up_down", kTextReset},
+      {7, "multi_dots"},
+      {8, "radar_sweep", joined_lines({kPause100, kLineReset})},
+      {9, "counter_lines", kTextReset, {480, 380}, {},
+       [](const FrameState&, const Drawn& d) { return RoutineArgs{d[0], d[1]}; }},
+      {11, "circle_out"},
+      {12, "four_circles"},
+      {14, "trend_line"},
+      {15, "big_circle"},
+      {18, "checker_board", {}, {15}, [](const Drawn& d) { return axes(d[0] + 1); }},
+      {19, "quick_numbers"},
+      {20, "number_matrix", joined_lines({kTextReset, {"outtext \"Eigenvalue Matrix Determination\""}, kPause100})},
+      {21, "isolinear_matrix", kPause100},
+      {22, "up_plot"},
+      {26, "triangle_pattern", kPause100},
+      {28, "rel_data"},
+      {29, "D4_parameter"},
+      {31, "crazy_lines1"},
+      {32, "fract_analysis", kTextReset},
+      {33, "mole_draw", {}, {}, erased_axes},
+      {36, "point_polarity", joined_lines({kPause100, kLineReset})},
+      {37, "crazy_lines2"},
+      {41, "black_shape", kLineReset},
+      {42, "center_squiqqle"},
+      {44, "spray_can"},
+      {47, "spin_rect"},
+      {53, "dancing_stars"},
+      {55, "cross_dots"},
+      {56, "selection_bars", joined_lines({{"delay 200"}, kLineReset})},
+      {57, "four_tran2", {}, {}, [](const Drawn&) { return axes(8); }},
+      {58, "square_pattern"},
+      {59, "paint_dots"},
+      {61, "seven_circles", kPause100},
+      {69, "med_chart", kLineReset, {}, [](const Drawn&) { return Lines{"setlinestyle 0 1 3"}; }},
+      {71, "connector_factor", kLineReset},
+      {72, "circuit_board", joined_lines({kTextReset, kLineReset})},
   };
-  return {
-      {5, plain(&SceneOne::bar_graph), kPause100, {}, [](const Drawn&) { return kErasedAxes; }},
-      {7, plain(&SceneOne::multi_dots), {}},
-      {8, plain(&SceneOne::radar_sweep), joined_lines({kPause100, kLineReset})},
-      {11, plain(&SceneOne::circle_out), {}},
-      {12, plain(&SceneOne::four_circles), {}},
-      {14, plain(&SceneOne::trend_line), {}},
-      {18, plain(&SceneOne::checker_board), {}, {15}, [](const Drawn& d) { return axes(d[0] + 1); }},
-      {19, plain(&SceneOne::quick_numbers), {}},
-      {20, plain(&SceneOne::number_matrix),
-       joined_lines({kTextReset, {"outtext \"Eigenvalue Matrix Determination\""}, kPause100})},
-      {31, plain(&SceneOne::crazy_lines1), {}},
-      {32, plain(&SceneOne::fract_analysis), kTextReset},
-      {33, plain(&SceneOne::mole_draw), {}, {}, [](const Drawn&) { return kErasedAxes; }},
-      {37, plain(&SceneOne::crazy_lines2), {}},
-      {41, plain(&SceneOne::black_shape), kLineReset},
-      {44, plain(&SceneOne::spray_can), {}},
-      {47, plain(&SceneOne::spin_rect), {}},
-      {56, plain(&SceneOne::selection_bars), joined_lines({{"delay 200"}, kLineReset})},
-      {58, plain(&SceneOne::square_pattern), {}},
-  };
+  return table;
+}
+
+// The routine's row in either library's catalogue, or none while unwritten.
+const NamedRoutine* find_routine(std::string_view name) {
+  for (const auto& catalogue : {scene_one_catalogue(), scene_two_catalogue()})
+    for (const NamedRoutine& r : catalogue)
+      if (name == r.name) return &r;
+  return nullptr;
 }
 
 // The routine's trace when it runs where the entry would call it: the same
 // fresh frame, the entry's own draws taken first.
-Lines reference(const ExtraCalls& c, unsigned seed, Drawn& drawn) {
+Lines reference(const ExtraCalls& c, const NamedRoutine& routine, unsigned seed, Drawn& drawn) {
   TestMachine tm;
-  return over_fresh_frame(tm, seed, [&](FrameState&) {
+  return over_fresh_frame(tm, seed, [&](FrameState& f) {
     for (int n : c.draws) drawn.push_back(random(n));
-    c.routine(drawn);
+    routine.run(c.arguments(f, drawn));
   });
 }
 
 TEST(StageBExtraCalls, SurroundTheRoutineAsTheTableGives) {
+  int checked = 0;
   for (const ExtraCalls& c : cases()) {
     SCOPED_TRACE("entry " + num(c.entry) + " " + entry_b(c.entry).name);
+    EXPECT_EQ(std::string_view(entry_b(c.entry).name), c.routine);
+    const NamedRoutine* routine = find_routine(c.routine);
+    if (!entry_b(c.entry).built()) continue;
+    ASSERT_NE(routine, nullptr);
     for (unsigned seed : {1u, 2u}) {
       Drawn drawn;
-      const Lines routine = reference(c, seed, drawn);
-      const Lines want = joined_lines({c.before(drawn), routine, c.after});
+      const Lines alone = reference(c, *routine, seed, drawn);
+      ASSERT_FALSE(alone.empty());
+      const Lines want = joined_lines({c.before(drawn), alone, c.after});
       TestMachine tm;
       const Lines got = over_fresh_frame(tm, seed, [&](FrameState& f) { entry_b(c.entry).run(f); });
-      ASSERT_FALSE(routine.empty());
       EXPECT_EQ(text_of(got), text_of(want)) << "seed " << seed;
     }
+    ++checked;
   }
+  EXPECT_GE(checked, 18);
 }
 
 }  // namespace
