@@ -88,4 +88,30 @@ void selection_bars(FrameState&) {
 
 void square_pattern(FrameState&) { lib_one().square_pattern(); }
 
+// --- scene library two ------------------------------------------------------
+
+void up_down(FrameState&) {
+  lib_two().up_down();
+  settextstyle(1, 0, 1);
+}
+
+void big_circle(FrameState&) { lib_two().big_circle(); }
+
+void up_plot(FrameState&) { lib_two().up_plot(); }
+
+void rel_data(FrameState&) { lib_two().rel_data(); }
+
+void D4_parameter(FrameState&) { lib_two().D4_parameter(); }
+
+void connector_factor(FrameState&) {
+  lib_two().connector_factor();
+  setlinestyle(0, 1, 1);
+}
+
+void circuit_board(FrameState&) {
+  lib_two().circuit_board();
+  settextstyle(1, 0, 1);
+  setlinestyle(0, 1, 1);
+}
+
 }  // namespace talvenik::stage_b

@@ -17,7 +17,7 @@ constexpr StageEntry kTable[] = {
     {"three_circles", not_built},  // 3
     {"sine_dot_scatter", sine_dot_scatter},  // 4
     {"bar_graph", bar_graph},  // 5
-    {"up_down", not_built},  // 6
+    {"up_down", up_down},  // 6
     {"multi_dots", multi_dots},  // 7
     {"radar_sweep", radar_sweep},  // 8
     {"counter_lines", not_built},  // 9
@@ -26,21 +26,21 @@ constexpr StageEntry kTable[] = {
     {"four_circles", four_circles},  // 12
     {"sine_ring_passes", sine_ring_passes},  // 13
     {"trend_line", trend_line},  // 14
-    {"big_circle", not_built},  // 15
+    {"big_circle", big_circle},  // 15
     {"radius_sweep_dial", radius_sweep_dial},  // 16
     {"marching_cosine_hoops", marching_cosine_hoops},  // 17
     {"checker_board", checker_board},  // 18
     {"quick_numbers", quick_numbers},  // 19
     {"number_matrix", number_matrix},  // 20
     {"isolinear_matrix", not_built},  // 21
-    {"up_plot", not_built},  // 22
+    {"up_plot", up_plot},  // 22
     {"harmonic_wave_scan", harmonic_wave_scan},  // 23
     {"positive_interaction_arcs", positive_interaction_arcs},  // 24
     {"ellipse_crosshair", ellipse_crosshair},  // 25
     {"triangle_pattern", not_built},  // 26
     {"drifting_coil", drifting_coil},  // 27
-    {"rel_data", not_built},  // 28
-    {"D4_parameter", not_built},  // 29
+    {"rel_data", rel_data},  // 28
+    {"D4_parameter", D4_parameter},  // 29
     {"pie_chart_row", pie_chart_row},  // 30
     {"crazy_lines1", crazy_lines1},  // 31
     {"fract_analysis", fract_analysis},  // 32
@@ -82,8 +82,8 @@ constexpr StageEntry kTable[] = {
     {"racing_bar_pairs", racing_bar_pairs},  // 68
     {"med_chart", not_built},  // 69
     {"grid_block_scribbles", grid_block_scribbles},  // 70
-    {"connector_factor", not_built},  // 71
-    {"circuit_board", not_built},  // 72
+    {"connector_factor", connector_factor},  // 71
+    {"circuit_board", circuit_board},  // 72
     {"web_and_sliding_rings", web_and_sliding_rings},  // 73
 };
 static_assert(std::size(kTable) == 74);
