@@ -119,17 +119,29 @@ TEST(StageBHandoff, FillStyleReachesStageC) {
   }
 }
 
-// Entry 2 leaves the last label's place in x2, y2 (its moveto less 50),
-// which stage C's routines are given.
-TEST(StageBHandoff, AsteriskSprayLeavesX2Y2) {
-  TestMachine tm;
-  Args left;
-  const Lines trace = over_fresh_frame(tm, 1, [&](FrameState& f) {
-    entry_b(2).run(f);
-    left = {f.x2 + 50, f.y2 + 50};
-  });
-  EXPECT_EQ(count_prefix(trace, "moveto "), 199);
-  EXPECT_EQ(left, args(matching(trace, "moveto ").back()));
+// Entries 2 and 9 assign x2 and y2, which stage C's routines are given:
+// entry 2 leaves its last label's place (its moveto less 50), entry 9 the
+// place it drew before calling counter_lines.
+TEST(StageBHandoff, X2AndY2ReachStageC) {
+  for (const int entry : {2, 9}) {
+    SCOPED_TRACE("entry " + num(entry));
+    if (!entry_b(entry).built()) continue;
+    TestMachine tm;
+    Args left;
+    const Lines trace = over_fresh_frame(tm, 1, [&](FrameState& f) {
+      entry_b(entry).run(f);
+      left = {f.x2, f.y2};
+    });
+    if (entry == 2) {
+      const Args last = args(matching(trace, "moveto ").back());
+      EXPECT_EQ(count_prefix(trace, "moveto "), 199);
+      EXPECT_EQ(left, (Args{last[0] - 50, last[1] - 50}));
+    } else {
+      Draws d = draws_after_background(1);
+      const long x2 = d(480), y2 = d(380);
+      EXPECT_EQ(left, (Args{x2, y2}));
+    }
+  }
 }
 
 // The scenes that change the line style end solid and normal width, so
