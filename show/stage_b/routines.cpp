@@ -90,18 +90,78 @@ void square_pattern(FrameState&) { lib_one().square_pattern(); }
 
 // --- scene library two ------------------------------------------------------
 
+void crazy_shape(FrameState&) {
+  lib_two().crazy_shape();
+  delay(200);
+  setlinestyle(0, 1, 1);
+}
+
+// The axes are redrawn over the circles in the colour three_circles left.
+void three_circles(FrameState& f) {
+  lib_two().three_circles(f.x, f.y, f.x2, f.y2);
+  lines_draw();
+}
+
 void up_down(FrameState&) {
   lib_two().up_down();
   settextstyle(1, 0, 1);
 }
 
+// Its own place, unrelated to the frame's parameters, which it overwrites.
+void counter_lines(FrameState& f) {
+  f.x2 = random(480);
+  f.y2 = random(380);
+  lib_two().counter_lines(f.x2, f.y2);
+  settextstyle(1, 0, 1);
+}
+
 void big_circle(FrameState&) { lib_two().big_circle(); }
 
+void isolinear_matrix(FrameState&) {
+  lib_two().isolinear_matrix();
+  delay(100);
+}
+
 void up_plot(FrameState&) { lib_two().up_plot(); }
+
+void triangle_pattern(FrameState&) {
+  lib_two().triangle_pattern();
+  delay(100);
+}
 
 void rel_data(FrameState&) { lib_two().rel_data(); }
 
 void D4_parameter(FrameState&) { lib_two().D4_parameter(); }
+
+void point_polarity(FrameState&) {
+  lib_two().point_polarity();
+  delay(100);
+  setlinestyle(0, 1, 1);
+}
+
+void center_squiqqle(FrameState&) { lib_two().center_squiqqle(); }
+
+void dancing_stars(FrameState&) { lib_two().dancing_stars(); }
+
+void cross_dots(FrameState&) { lib_two().cross_dots(); }
+
+void four_tran2(FrameState&) {
+  axes_in(8);
+  lib_two().four_tran2();
+}
+
+void paint_dots(FrameState&) { lib_two().paint_dots(); }
+
+void seven_circles(FrameState&) {
+  lib_two().seven_circles();
+  delay(100);
+}
+
+void med_chart(FrameState&) {
+  setlinestyle(0, 1, 3);
+  lib_two().med_chart();
+  setlinestyle(0, 1, 1);
+}
 
 void connector_factor(FrameState&) {
   lib_two().connector_factor();

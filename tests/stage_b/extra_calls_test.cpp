@@ -27,12 +27,14 @@ Lines axes(std::optional<int> colour) {
   return l;
 }
 
+Lines nothing_before(const Drawn&) { return {}; }
+
 struct ExtraCalls {
   int entry;
   const char* routine;
   Lines after = {};
   std::vector<int> draws = {};  // random(n) the entry takes before the routine
-  std::function<Lines(const Drawn&)> before = [](const Drawn&) { return Lines{}; };
+  std::function<Lines(const Drawn&)> before = nothing_before;
   // The routine's arguments: the frame's parameters or the entry's draws.
   std::function<RoutineArgs(const FrameState&, const Drawn&)> arguments = [](const FrameState&, const Drawn&) {
     return RoutineArgs{};
@@ -54,13 +56,13 @@ Lines erased_axes(const Drawn&) { return axes(0); }
 const std::vector<ExtraCalls>& cases() {
   static const std::vector<ExtraCalls> table = {
       {0, "crazy_shape", joined_lines({{"delay 200"}, kLineReset})},
-      {3, "three_circles", axes(std::nullopt), {}, {},
+      {3, "three_circles", axes(std::nullopt), {}, nothing_before,
        [](const FrameState& f, const Drawn&) { return RoutineArgs{f.x, f.y, f.x2, f.y2}; }},
       {5, "bar_graph", kPause100, {}, erased_axes},
       {6, "up_down", kTextReset},
       {7, "multi_dots"},
       {8, "radar_sweep", joined_lines({kPause100, kLineReset})},
-      {9, "counter_lines", kTextReset, {480, 380}, {},
+      {9, "counter_lines", kTextReset, {480, 380}, nothing_before,
        [](const FrameState&, const Drawn& d) { return RoutineArgs{d[0], d[1]}; }},
       {11, "circle_out"},
       {12, "four_circles"},
@@ -134,7 +136,7 @@ TEST(StageBExtraCalls, SurroundTheRoutineAsTheTableGives) {
     }
     ++checked;
   }
-  EXPECT_GE(checked, 18);
+  EXPECT_EQ(checked, static_cast<int>(cases().size()));  // every routine entry is built
 }
 
 }  // namespace
