@@ -12,43 +12,43 @@ using namespace stage_c;
 
 constexpr StageEntry kTable[] = {
     {"nothing", nothing},  // 0
-    {"red_message", not_built},  // 1
-    {"blue_message", not_built},  // 2
-    {"brown_message", not_built},  // 3
-    {"blue_message", not_built},  // 4
-    {"magenta_message", not_built},  // 5
-    {"diagnostic_message", not_built},  // 6
-    {"date_func", not_built},  // 7
-    {"background_tint", not_built},  // 8
+    {"red_message", red_message},  // 1
+    {"blue_message", blue_message},  // 2
+    {"brown_message", brown_message},  // 3
+    {"blue_message", blue_message},  // 4
+    {"magenta_message", magenta_message},  // 5
+    {"diagnostic_message", diagnostic_message},  // 6
+    {"date_func", date_func},  // 7
+    {"background_tint", background_tint},  // 8
     {"line_blast", not_built},  // 9
     {"monte_carlo", not_built},  // 10
     {"diag_line", not_built},  // 11
     {"diagonal_blank", not_built},  // 12
-    {"curr_axis", not_built},  // 13
+    {"curr_axis", curr_axis},  // 13
     {"pop_up", not_built},  // 14
-    {"reverse_y_mirror", not_built},  // 15
-    {"lost_reference_ghost", not_built},  // 16
-    {"offset_z_recolour", not_built},  // 17
-    {"freezing_drip", not_built},  // 18
-    {"probe_ring_grid", not_built},  // 19
+    {"reverse_y_mirror", reverse_y_mirror},  // 15
+    {"lost_reference_ghost", lost_reference_ghost},  // 16
+    {"offset_z_recolour", offset_z_recolour},  // 17
+    {"freezing_drip", freezing_drip},  // 18
+    {"probe_ring_grid", probe_ring_grid},  // 19
     {"wiggle_star", not_built},  // 20
-    {"ray_star_flash", not_built},  // 21
-    {"pulsing_ring_set", not_built},  // 22
-    {"ring_burst_cloud", not_built},  // 23
-    {"spray_circle", not_built},  // 24
-    {"inout_part", not_built},  // 25
-    {"growing_ring_trails", not_built},  // 26
-    {"offset_recolour_grid", not_built},  // 27
+    {"ray_star_flash", ray_star_flash},  // 21
+    {"pulsing_ring_set", pulsing_ring_set},  // 22
+    {"ring_burst_cloud", ring_burst_cloud},  // 23
+    {"spray_circle", spray_circle},  // 24
+    {"inout_part", inout_part},  // 25
+    {"growing_ring_trails", growing_ring_trails},  // 26
+    {"offset_recolour_grid", offset_recolour_grid},  // 27
     {"tear_screen", not_built},  // 28
-    {"nested_square_stairs", not_built},  // 29
+    {"nested_square_stairs", nested_square_stairs},  // 29
     {"pertb_exam", not_built},  // 30
-    {"colour_streak_bands", not_built},  // 31
+    {"colour_streak_bands", colour_streak_bands},  // 31
     {"factor_box_histogram", not_built},  // 32
-    {"growth_curve_fan", not_built},  // 33
-    {"gauge_needle_swing", not_built},  // 34
+    {"growth_curve_fan", growth_curve_fan},  // 33
+    {"gauge_needle_swing", gauge_needle_swing},  // 34
     {"speed_meter", not_built},  // 35
-    {"factor_cell_panel", not_built},  // 36
-    {"sampled_circle_lattice", not_built},  // 37
+    {"factor_cell_panel", factor_cell_panel},  // 36
+    {"sampled_circle_lattice", sampled_circle_lattice},  // 37
     {"nothing", nothing},  // 38
     {"nothing", nothing},  // 39
     {"nothing", nothing},  // 40
