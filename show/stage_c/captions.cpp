@@ -11,29 +11,20 @@ namespace talvenik::stage_c {
 
 // --- caption boxes over the axes redrawn in the box's colour
 
-void red_message(FrameState&) {
-  axes_in(4);
-  lib_one().red_message();
-  delay(350);
+namespace {
+
+void caption_box(int axes_colour, void (SceneOne::*box)(), unsigned pause) {
+  axes_in(axes_colour);
+  (lib_one().*box)();
+  delay(pause);
 }
 
-void blue_message(FrameState&) {
-  axes_in(1);
-  lib_one().blue_message();
-  delay(350);
-}
+}  // namespace
 
-void brown_message(FrameState&) {
-  axes_in(6);
-  lib_one().brown_message();
-  delay(350);
-}
-
-void magenta_message(FrameState&) {
-  axes_in(5);
-  lib_one().magenta_message();
-  delay(400);
-}
+void red_message(FrameState&) { caption_box(4, &SceneOne::red_message, 350); }
+void blue_message(FrameState&) { caption_box(1, &SceneOne::blue_message, 350); }
+void brown_message(FrameState&) { caption_box(6, &SceneOne::brown_message, 350); }
+void magenta_message(FrameState&) { caption_box(5, &SceneOne::magenta_message, 400); }
 
 // --- panels on a cleared screen
 
