@@ -1,9 +1,40 @@
-// Stage C's panels on a cleared black screen: a grid of numbered "Factor"
-// cells over blocks of tiny squares.
+// Stage C's panels on a cleared black screen: a histogram of pattern-filled
+// boxes in library two's titled panel, and a grid of numbered "Factor" cells
+// over blocks of tiny squares.
 #include "platform/classic.h"
+#include "scenes_two/scene_two.h"
+#include "show/show.h"
 #include "show/stage_c/stage_c.h"
 
 namespace talvenik::stage_c {
+
+// On a cleared black screen: library two's titled panel, and over each of
+// its four backgrounds sixteen rows of random counts of pattern-filled
+// boxes, ten times. Counts with the show driver's i; leaves i = 10.0, r = 4,
+// cw and the last fill style.
+void factor_box_histogram(FrameState& f) {
+  using show::i;
+  cleardevice();
+  setbkcolor(0);
+  lib_two().bogo_titles();
+  for (f.r = 0; f.r <= 3; f.r++) {
+    lib_two().bogo_back();
+    for (i = 0.0; i < 10.0; i = i + 1.0)
+      for (f.k = 0; f.k <= 15; f.k++) {
+        f.cx = random(21);
+        f.c = random(15);
+        setcolor(f.c + 1);
+        f.cw = random(15) + 1;
+        if (f.cw >= 10) f.cw = 1;
+        for (f.j = 0; f.j <= f.cx - 1; f.j++) {
+          rectangle(20 * f.j + 170, 20 * f.k + 80, 20 * f.j + 185, 20 * f.k + 95);
+          setfillstyle(f.cw, f.c + 1);
+          floodfill(20 * f.j + 175, 20 * f.k + 82, f.c + 1);
+        }
+      }
+  }
+  delay(200);
+}
 
 // 5 x 6 cells numbered on from a random start down each column; the block of
 // cell (cv, x) is all in colour cv + x + 1. Leaves cw and cv for the next

@@ -20,18 +20,18 @@ constexpr StageEntry kTable[] = {
     {"diagnostic_message", diagnostic_message},  // 6
     {"date_func", date_func},  // 7
     {"background_tint", background_tint},  // 8
-    {"line_blast", not_built},  // 9
-    {"monte_carlo", not_built},  // 10
-    {"diag_line", not_built},  // 11
-    {"diagonal_blank", not_built},  // 12
+    {"line_blast", line_blast},  // 9
+    {"monte_carlo", monte_carlo},  // 10
+    {"diag_line", diag_line},  // 11
+    {"diagonal_blank", diagonal_blank},  // 12
     {"curr_axis", curr_axis},  // 13
-    {"pop_up", not_built},  // 14
+    {"pop_up", pop_up},  // 14
     {"reverse_y_mirror", reverse_y_mirror},  // 15
     {"lost_reference_ghost", lost_reference_ghost},  // 16
     {"offset_z_recolour", offset_z_recolour},  // 17
     {"freezing_drip", freezing_drip},  // 18
     {"probe_ring_grid", probe_ring_grid},  // 19
-    {"wiggle_star", not_built},  // 20
+    {"wiggle_star", wiggle_star},  // 20
     {"ray_star_flash", ray_star_flash},  // 21
     {"pulsing_ring_set", pulsing_ring_set},  // 22
     {"ring_burst_cloud", ring_burst_cloud},  // 23
@@ -39,14 +39,14 @@ constexpr StageEntry kTable[] = {
     {"inout_part", inout_part},  // 25
     {"growing_ring_trails", growing_ring_trails},  // 26
     {"offset_recolour_grid", offset_recolour_grid},  // 27
-    {"tear_screen", not_built},  // 28
+    {"tear_screen", tear_screen},  // 28
     {"nested_square_stairs", nested_square_stairs},  // 29
-    {"pertb_exam", not_built},  // 30
+    {"pertb_exam", pertb_exam},  // 30
     {"colour_streak_bands", colour_streak_bands},  // 31
-    {"factor_box_histogram", not_built},  // 32
+    {"factor_box_histogram", factor_box_histogram},  // 32
     {"growth_curve_fan", growth_curve_fan},  // 33
     {"gauge_needle_swing", gauge_needle_swing},  // 34
-    {"speed_meter", not_built},  // 35
+    {"speed_meter", speed_meter},  // 35
     {"factor_cell_panel", factor_cell_panel},  // 36
     {"sampled_circle_lattice", sampled_circle_lattice},  // 37
     {"nothing", nothing},  // 38

@@ -1,6 +1,6 @@
 // What stage C leaves behind: the background colour of values 6 and 8 until
-// the loop sets it back at the end of the frame, and the point (cw, cv) that
-// stage A's jagged orbits of the next frame start from.
+// the loop sets it back at the end of the frame, the point (cw, cv) that
+// stage A's jagged orbits of the next frame start from, and the dot counter.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -103,6 +103,22 @@ TEST_F(NextFrame, ValuesLeaveTheirPointForTheNextFrame) {
       const Args segment = args(trace[first]);
       EXPECT_EQ(std::vector<long>(segment.begin() + 2, segment.end()), (std::vector<long>{left.cw, left.cv}));
     }
+}
+
+// Value 32 counts with the show driver's i and leaves it at 10; the next
+// frame's dot loop starts it at 1 again and draws its 599 dots.
+TEST_F(NextFrame, HistogramLeavesTheDotCounterToTheNextFrame) {
+  std::vector<double> at_clear;
+  const Lines trace = run_show(6, 2, {kNothingA}, {}, {32, 0}, [&] { at_clear.push_back(show::i); });
+  ASSERT_EQ(at_clear.size(), 3u);
+  EXPECT_EQ(at_clear[1], 10.0);
+  const std::size_t second = find_line(trace, "# frame 2");
+  ASSERT_NE(second, npos);
+  const std::size_t stage_a = find_line(trace, "# stage A ", second);
+  EXPECT_EQ(count_prefix(Lines(trace.begin() + static_cast<long>(second), trace.begin() + static_cast<long>(stage_a)),
+                         "circle "),
+            599);
+  EXPECT_EQ(at_clear[2], 600.0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "stage_c/stage_c_fixture.h"
 
@@ -11,6 +12,41 @@ namespace talvenik::testing {
 namespace {
 
 using Panels = StageCTest;
+
+// On a cleared black screen, the titles and, over each of four backgrounds,
+// ten passes of sixteen rows: random(21) boxes in colour c + 1 filled with
+// pattern 1..9 (10..15 give 1). Leaves i = 10, r = 4 and the last pattern.
+TEST_F(Panels, FactorBoxHistogramFillsRowsOfBoxesOverFourBackgrounds) {
+  const unsigned seed = 8;
+  const Lines lines = run_value(32, seed, false);
+  const Lines titles = trace_of(tm, [] { lib_two().bogo_titles(); });
+  const Lines back = trace_of(tm, [] { lib_two().bogo_back(); });
+
+  Lines expected{"cleardevice", "setbkcolor 0"};
+  expected.insert(expected.end(), titles.begin(), titles.end());
+  Draws d(seed);
+  int pattern = 0;
+  for (int r = 0; r < 4; ++r) {
+    expected.insert(expected.end(), back.begin(), back.end());
+    for (int pass = 0; pass < 10; ++pass)
+      for (int k = 0; k <= 15; ++k) {
+        const int boxes = d(21), c = d(15) + 1;
+        pattern = d(15) + 1;
+        if (pattern >= 10) pattern = 1;
+        expected.push_back("setcolor " + num(c));
+        for (int j = 0; j < boxes; ++j) {
+          expected.push_back("rectangle " + num(20 * j + 170) + " " + num(20 * k + 80) + " " + num(20 * j + 185) + " " +
+                             num(20 * k + 95));
+          expected.push_back("setfillstyle " + num(pattern) + " " + num(c));
+          expected.push_back("floodfill " + num(20 * j + 175) + " " + num(20 * k + 82) + " " + num(c));
+        }
+      }
+  }
+  expected.push_back("delay 200");
+  EXPECT_EQ(lines, expected);
+  EXPECT_EQ(double(show::i), 10.0);
+  EXPECT_EQ(std::vector<int>({f.r, f.cw}), std::vector<int>({4, pattern}));
+}
 
 // 30 labels numbered on from random(100) down each column; the block of
 // cell (cv, x) is drawn all in colour cv + x + 1, every other block in random

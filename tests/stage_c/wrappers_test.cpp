@@ -39,6 +39,15 @@ const Wrapper wrappers[] = {
     {13, {"cleardevice", "setbkcolor 0"}, [] { lib_one().curr_axis(); }, {"delay 1000"}},
     {24, {}, [] { lib_one().spray_circle(); }, {}},
     {25, {}, [] { lib_one().inout_part(); }, {}},
+    {9, {}, [] { lib_two().line_blast(); }, {"setlinestyle 0 1 1", "delay 100"}},
+    {10, {}, [] { lib_two().monte_carlo(); }, {"delay 100"}},
+    {11, {}, [] { lib_two().diag_line(); }, {"setlinestyle 0 1 1"}},
+    {12, {}, [] { lib_two().diagonal_blank(); }, {"setlinestyle 0 1 1"}},
+    {14, {}, [] { lib_two().pop_up(); }, {"delay 10"}},
+    {20, {}, [] { lib_two().wiggle_star(); }, {"setlinestyle 0 1 1"}},
+    {28, {}, [] { lib_two().tear_screen(); }, {}},
+    {30, {}, [] { lib_two().pertb_exam(); }, {"delay 200"}},
+    {35, axes(0), [] { lib_two().speed_meter(); }, {"setlinestyle 0 1 1"}},
 };
 
 // Carries out the calls of the lines before a routine, so that it runs alone
