@@ -1,84 +1,98 @@
-// Stage C's picture effects (values 15, 16, 17, 18 and 27) on a full frame,
-// headless on the virtual clock with no trace, each beside two plain loops
-// over the same pixels: one making the same getpixel and putpixel calls on
-// the surface itself (no classic calls, no frame state), and one reading and
-// writing the frame's array straight. Goal: each value within 3x of its
-// surface-call loop (compare the items_per_second, pixels read per second).
+// Stage C's picture effects, the values that read the picture back pixel by
+// pixel (15 mirror, 16 ghost, 17 recolour, 18 drip, 27 recoloured grid), run
+// as the show runs them: headless, on the virtual clock, with no trace, over
+// the full test picture. Beside each, a plain loop reads and writes the same
+// pixels of the frame buffer directly, with the same draws (goal: the value
+// within 3x of it), and a loop of plain locals makes the same classic calls
+// (what the calls cost without the frame state's variables).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "platform/classic.h"
 #include "platform/machine.h"
+#include "shell/backdrop.h"
 #include "show/show.h"
 #include "show/stage.h"
 
 namespace talvenik {
 namespace {
 
-// A headless machine with one frame drawn: the axes and the 599 dots.
-struct FullFrame {
-  Machine m;
+constexpr unsigned kSeed = 1;
+
+struct HeadlessMachine {
+  Machine m{[] {
+    MachineConfig c;
+    c.display.kind = DisplayKind::Headless;
+    c.virtual_clock = true;
+    return c;
+  }()};
   MachineScope scope{m};
-  FrameState f;
-  Frame picture;
-  FullFrame() {
-    m.open_graphics();
-    srand(1);
-    cleardevice();
-    frame_background(f);
-    picture = m.surface.pixels;
+  const Frame picture = backdrop_picture();
+  HeadlessMachine() { m.open_graphics(); }
+  // The full picture again and the seed, outside the timing.
+  void restart(benchmark::State& state) {
+    state.PauseTiming();
+    m.surface.pixels = picture;
+    srand(kSeed);
+    state.ResumeTiming();
   }
-  // Every pass starts from the same picture.
-  void restore() { m.surface.pixels = picture; }
 };
 
-// The two ways of the plain loops to reach a pixel.
-struct SurfaceCalls {
-  Surface& s;
-  int get(int x, int y) const { return static_cast<int>(s.getpixel(x, y)); }
-  void put(int x, int y, int c) { s.putpixel(x, y, c); }
-};
-struct ArrayPixels {
-  Frame& a;
-  int get(int x, int y) const { return a[static_cast<std::size_t>(y * kScreenWidth + x)]; }
-  void put(int x, int y, int c) { a[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(c & 15); }
+// The frame buffer alone, with the generator the machine uses.
+struct PlainFrame {
+  Frame frame;
+  Generator rng;
+  int random(int n) { return rng.next() % n; }
+  void put(int x, int y, int c) {
+    if (x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight) frame[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(c & 15);
+  }
+  int get(int x, int y) const {
+    return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight ? frame[static_cast<std::size_t>(y * kScreenWidth + x)] : 0;
+  }
 };
 
-// The effects as plain loops over their pixels.
-struct Mirror {  // value 15
+// The classic calls from plain locals.
+struct ClassicCalls {
+  int random(int n) { return talvenik::random(n); }
+  void put(int x, int y, int c) { putpixel(x, y, c); }
+  int get(int x, int y) const { return static_cast<int>(getpixel(x, y)); }
+};
+
+// Each value's pixels in its order, with its draws, through get and put.
+struct Mirror {
   template <class P> void operator()(P& p) const {
     for (int k = 30; k <= 578; k++)
       for (int j = 30; j <= 440; j++) p.put(k - 1, 471 - j, p.get(k, j));
   }
 };
-struct Ghost {  // value 16
+struct Ghost {
   template <class P> void operator()(P& p) const {
     for (int k = 30; k <= 584; k++)
       for (int j = 30; j <= 428; j += 2) p.put(k - 1, j - 3, p.get(k, j));
   }
 };
-struct Recolour {  // value 17
+struct Recolour {
   template <class P> void operator()(P& p) const {
-    const int cy = random(16);
+    const int cy = p.random(16);
     for (int k = 30; k <= 440; k++)
       for (int j = 30; j <= 579; j++) p.put(j, k, cy - p.get(j, k));
   }
 };
-struct Drip {  // value 18
+struct Drip {
   template <class P> void operator()(P& p) const {
     for (int k = 30; k <= 440; k++)
       for (int j = 30; j <= 579; j++)
         if (p.get(j, k) >= 7) {
-          const int c = random(15) + 1;
+          const int c = p.random(15) + 1;
           p.put(j, k + 1, c);
           p.put(j, k + 2, c);
         }
   }
 };
-struct Grid {  // value 27
+struct Grid {
   template <class P> void operator()(P& p) const {
-    const int cy = random(16), cw = random(10) + 2;
+    const int cy = p.random(16), cw = p.random(10) + 2;
     for (int k = 30; k < 441; k += cw)
       for (int j = 30; j <= 579; j++) p.put(j, k, cy - p.get(j, k));
     for (int k = 30; k < 580; k += cw)
@@ -86,66 +100,62 @@ struct Grid {  // value 27
   }
 };
 
-void run_value(benchmark::State& state, int value, long reads) {
-  FullFrame frame;
+// The value's stage C entry once per iteration, on the full picture with the same seed.
+void run_value(benchmark::State& state, int value) {
+  HeadlessMachine h;
+  FrameState f;
   const StageEntry& entry = stage_c_table().table[static_cast<std::size_t>(value)];
   for (auto _ : state) {
-    frame.restore();
-    srand(7);
-    entry.run(frame.f);
-    benchmark::DoNotOptimize(frame.m.surface.pixels.data());
+    h.restart(state);
+    entry.run(f);
+    benchmark::DoNotOptimize(h.m.surface.pixels.data());
   }
-  state.SetItemsProcessed(state.iterations() * reads);
 }
 
-template <class Access, class Effect>
-void run_loop(benchmark::State& state, Effect effect, long reads) {
-  FullFrame frame;
-  for (auto _ : state) {
-    frame.restore();
-    srand(7);
-    Access pixels{[&]() -> auto& {
-      if constexpr (std::is_same_v<Access, SurfaceCalls>) return frame.m.surface;
-      else return frame.m.surface.pixels;
-    }()};
-    effect(pixels);
-    benchmark::DoNotOptimize(frame.m.surface.pixels.data());
-  }
-  state.SetItemsProcessed(state.iterations() * reads);
-}
-
-// BM_StageC<N>_<name> and its two loops, /surface_calls and /array.
 template <class Effect>
-void add(int value, const char* name, Effect effect, long reads) {
-  const std::string base = "BM_StageC" + std::to_string(value) + "_" + name;
-  benchmark::RegisterBenchmark(base.c_str(), [=](benchmark::State& s) { run_value(s, value, reads); })
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark((base + "/surface_calls").c_str(),
-                               [=](benchmark::State& s) { run_loop<SurfaceCalls>(s, effect, reads); })
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark((base + "/array").c_str(),
-                               [=](benchmark::State& s) { run_loop<ArrayPixels>(s, effect, reads); })
-      ->Unit(benchmark::kMillisecond);
+void run_plain_loop(benchmark::State& state, Effect effect) {
+  PlainFrame p;
+  const Frame picture = backdrop_picture();
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.frame = picture;
+    p.rng.seed(kSeed);
+    state.ResumeTiming();
+    effect(p);
+    benchmark::DoNotOptimize(p.frame.data());
+  }
 }
 
-constexpr long kPlotPixels = 411L * 550;
+template <class Effect>
+void run_classic_calls(benchmark::State& state, Effect effect) {
+  HeadlessMachine h;
+  ClassicCalls calls;
+  for (auto _ : state) {
+    h.restart(state);
+    effect(calls);
+    benchmark::DoNotOptimize(h.m.surface.pixels.data());
+  }
+}
 
-// The grid reads its rows and columns every cw pixels; cw is the second
-// number drawn after srand(7).
-long grid_reads() {
-  Generator g;
-  g.seed(7);
-  g.next();
-  const long cw = g.next() % 10 + 2;
-  return (410 / cw + 1) * 550 + (549 / cw + 1) * 411;
+// BM_StageC<value>_<name>_Effect, _PlainLoop and _ClassicCallsLoop.
+template <class Effect>
+void add(int value, const char* name, Effect effect) {
+  const std::string base = "BM_StageC" + std::to_string(value) + "_" + name;
+  benchmark::RegisterBenchmark((base + "_Effect").c_str(), [=](benchmark::State& s) { run_value(s, value); })
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark((base + "_PlainLoop").c_str(), [=](benchmark::State& s) { run_plain_loop(s, effect); })
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark((base + "_ClassicCallsLoop").c_str(),
+                               [=](benchmark::State& s) { run_classic_calls(s, effect); })
+      ->Unit(benchmark::kMicrosecond);
 }
 
 const bool registered = [] {
-  add(15, "ReverseYMirror", Mirror{}, 549L * 411);
-  add(16, "LostReferenceGhost", Ghost{}, 555L * 200);
-  add(17, "OffsetZRecolour", Recolour{}, kPlotPixels);
-  add(18, "FreezingDrip", Drip{}, kPlotPixels);
-  add(27, "OffsetRecolourGrid", Grid{}, grid_reads());
+  add(15, "ReverseYMirror", Mirror{});
+  add(16, "LostReferenceGhost", Ghost{});
+  add(17, "OffsetZRecolour", Recolour{});
+  add(18, "FreezingDrip", Drip{});
+  add(27, "OffsetRecolourGrid", Grid{});
   return true;
 }();
 
