@@ -9,48 +9,14 @@
 
 #include <string>
 
+#include "bench/pixel_frames.h"
 #include "platform/classic.h"
-#include "platform/machine.h"
 #include "shell/backdrop.h"
 #include "show/show.h"
 #include "show/stage.h"
 
 namespace talvenik {
 namespace {
-
-constexpr unsigned kSeed = 1;
-
-struct HeadlessMachine {
-  Machine m{[] {
-    MachineConfig c;
-    c.display.kind = DisplayKind::Headless;
-    c.virtual_clock = true;
-    return c;
-  }()};
-  MachineScope scope{m};
-  const Frame picture = backdrop_picture();
-  HeadlessMachine() { m.open_graphics(); }
-  // The full picture again and the seed, outside the timing.
-  void restart(benchmark::State& state) {
-    state.PauseTiming();
-    m.surface.pixels = picture;
-    srand(kSeed);
-    state.ResumeTiming();
-  }
-};
-
-// The frame buffer alone, with the generator the machine uses.
-struct PlainFrame {
-  Frame frame;
-  Generator rng;
-  int random(int n) { return rng.next() % n; }
-  void put(int x, int y, int c) {
-    if (x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight) frame[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(c & 15);
-  }
-  int get(int x, int y) const {
-    return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight ? frame[static_cast<std::size_t>(y * kScreenWidth + x)] : 0;
-  }
-};
 
 // The classic calls from plain locals.
 struct ClassicCalls {
@@ -117,10 +83,7 @@ void run_plain_loop(benchmark::State& state, Effect effect) {
   PlainFrame p;
   const Frame picture = backdrop_picture();
   for (auto _ : state) {
-    state.PauseTiming();
-    p.frame = picture;
-    p.rng.seed(kSeed);
-    state.ResumeTiming();
+    p.restart(state, picture);
     effect(p);
     benchmark::DoNotOptimize(p.frame.data());
   }
