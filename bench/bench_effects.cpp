@@ -9,34 +9,13 @@
 #include <algorithm>
 #include <cstring>
 
+#include "bench/pixel_frames.h"
 #include "platform/classic.h"
-#include "platform/machine.h"
 #include "scenes_two/scene_two.h"
 #include "shell/backdrop.h"
 
 namespace talvenik {
 namespace {
-
-constexpr unsigned kSeed = 1;
-
-struct HeadlessMachine {
-  Machine m{[] {
-    MachineConfig c;
-    c.display.kind = DisplayKind::Headless;
-    c.virtual_clock = true;
-    return c;
-  }()};
-  MachineScope scope{m};
-  const Frame picture = backdrop_picture();
-  HeadlessMachine() { m.open_graphics(); }
-  // The full picture again and the seed, outside the timing.
-  void restart(benchmark::State& state) {
-    state.PauseTiming();
-    m.surface.pixels = picture;
-    srand(kSeed);
-    state.ResumeTiming();
-  }
-};
 
 // The effect once per iteration, each time on the full picture with the same seed.
 void run_effect(benchmark::State& state, void (SceneTwo::*effect)()) {
@@ -47,25 +26,6 @@ void run_effect(benchmark::State& state, void (SceneTwo::*effect)()) {
     benchmark::DoNotOptimize(h.m.surface.pixels.data());
   }
 }
-
-// The frame buffer alone, with the generator the machine uses.
-struct PlainFrame {
-  Frame frame;
-  Generator rng;
-  int random(int n) { return rng.next() % n; }
-  void put(int x, int y, int c) {
-    if (x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight) frame[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(c & 15);
-  }
-  int get(int x, int y) const {
-    return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight ? frame[static_cast<std::size_t>(y * kScreenWidth + x)] : 0;
-  }
-  void restart(benchmark::State& state, const Frame& picture) {
-    state.PauseTiming();
-    frame = picture;
-    rng.seed(kSeed);
-    state.ResumeTiming();
-  }
-};
 
 // --- tear_screen: 550 columns, each read from its tear line down and written
 // one column left and lower, then the edge and the gap

@@ -7,4 +7,50 @@
 
 namespace talvenik::stage_c {
 
+// Caption boxes and panels of the scene libraries, with the calls around them.
+void red_message(FrameState& f);
+void blue_message(FrameState& f);  // values 2 and 4
+void brown_message(FrameState& f);
+void magenta_message(FrameState& f);
+void diagnostic_message(FrameState& f);
+void date_func(FrameState& f);
+void background_tint(FrameState& f);
+void line_blast(FrameState& f);
+void monte_carlo(FrameState& f);
+void diag_line(FrameState& f);
+void diagonal_blank(FrameState& f);
+void curr_axis(FrameState& f);
+void pop_up(FrameState& f);
+void wiggle_star(FrameState& f);
+void spray_circle(FrameState& f);
+void inout_part(FrameState& f);
+void tear_screen(FrameState& f);
+void pertb_exam(FrameState& f);
+void speed_meter(FrameState& f);
+
+// Effects that read the picture back.
+void reverse_y_mirror(FrameState& f);
+void lost_reference_ghost(FrameState& f);
+void offset_z_recolour(FrameState& f);
+void freezing_drip(FrameState& f);
+void probe_ring_grid(FrameState& f);
+void offset_recolour_grid(FrameState& f);
+void sampled_circle_lattice(FrameState& f);
+
+// Rays and rings that flash, pulse and burst.
+void ray_star_flash(FrameState& f);
+void pulsing_ring_set(FrameState& f);
+void ring_burst_cloud(FrameState& f);
+void growing_ring_trails(FrameState& f);
+
+// Stairs, streaks, curves and a gauge.
+void nested_square_stairs(FrameState& f);
+void colour_streak_bands(FrameState& f);
+void growth_curve_fan(FrameState& f);
+void gauge_needle_swing(FrameState& f);
+
+// Panels on a cleared screen.
+void factor_box_histogram(FrameState& f);
+void factor_cell_panel(FrameState& f);
+
 }  // namespace talvenik::stage_c
