@@ -87,8 +87,9 @@ const std::vector<MainPath>& main_paths() {
        {"setcolor " + kN, "rectangle " + kN + " " + kN + " " + kN + " " + kN}, {}},
       {30, {"settextstyle 1 0 3"}, {"outtext \"Pertabations examined\"", "delay 200"}, {}},
       {31, {"putpixel [0-9]+ 30 1"}, {"putpixel 579 [0-9]+ " + kN}, {{"putpixel ", (411 + 550) * 30}}},
+      // The last row of 32 may have no box: its colour is then the last call.
       {32, {"cleardevice", "setbkcolor 0", "setcolor 2"},
-       {"floodfill " + kN + " " + kN + " " + kN, "delay 200"}, {{"delay ", 1}}},
+       {"(floodfill " + kN + " " + kN + " " + kN + "|setcolor " + kN + ")", "delay 200"}, {{"delay ", 1}}},
       {33, {"setcolor 15", kAxes}, {"delay 50", "setlinestyle 0 1 1"},
        {{"delay 50", 9}, {"line ", 33 + 9 * 140}, {"setlinestyle 0 1 3", 1}}},
       {34, {"setlinestyle 0 1 3", "setcolor 6", "circle " + kN + " 205 " + kN},
