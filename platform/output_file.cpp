@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -190,6 +191,7 @@ bool same_output_file(const std::string& a, const std::string& b) {
   const std::string la = landing(a), lb = landing(b);
   struct stat sa {}, sb {};
   const bool ea = ::stat(la.c_str(), &sa) == 0, eb = ::stat(lb.c_str(), &sb) == 0;
+  if (ea && eb && S_ISCHR(sa.st_mode) && sa.st_rdev == makedev(1, 3)) return false;  // /dev/null takes anything
   if (ea || eb) return ea && eb && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
   // Neither is there yet: the same name in the same directory.
   const auto where = [](const std::string& p) {

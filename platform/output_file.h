@@ -65,7 +65,7 @@ bool any_output_failed();
 bool check_output_path(const std::string& path, OutputMode mode, std::string* why);
 
 // Whether two output paths name the same file, however they are spelled
-// (".", "..", symbolic and hard links).
+// (".", "..", symbolic and hard links); /dev/null is never one file.
 bool same_output_file(const std::string& a, const std::string& b);
 
 }  // namespace talvenik

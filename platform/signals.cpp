@@ -15,10 +15,13 @@ namespace {
 
 constexpr int kEnding[] = {SIGINT, SIGTERM, SIGHUP};
 // Signals whose default action ends the process, apart from the ending ones,
-// SIGPIPE (ignored: writes fail instead) and SIGALRM (on_alarm); the
-// real-time signals join them in install().
-constexpr int kFatal[] = {SIGQUIT, SIGILL,  SIGTRAP, SIGABRT,   SIGBUS,  SIGFPE, SIGUSR1, SIGSEGV, SIGUSR2,
-                          SIGSTKFLT, SIGXCPU, SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO,  SIGPWR,  SIGSYS};
+// SIGPIPE (ignored: writes fail instead) and SIGALRM (on_alarm). A crash is
+// taken also from a handler that was there (a sanitizer's), which then gets
+// it; the others only while they have their default action (a profiler's
+// SIGPROF stays its own); the real-time signals join them in install().
+constexpr int kCrash[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kFatal[] = {SIGQUIT, SIGTRAP, SIGUSR1, SIGUSR2, SIGSTKFLT, SIGXCPU,
+                          SIGXFSZ, SIGVTALRM, SIGPROF, SIGIO, SIGPWR, SIGSYS};
 constexpr unsigned kGraceSeconds = 1;  // a wait should come long before this
 
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free);
@@ -138,10 +141,12 @@ void take(int sig, void (*fn)(int)) {
 
 // A fatal signal that was ignored when we started (nohup, a parent's
 // choice) stays ignored: raised again it would do nothing.
-void take_fatal(int sig) {
+void take_fatal(int sig, bool from_a_handler) {
   struct sigaction now {};
   if (sigaction(sig, nullptr, &now) != 0) return;
-  if (!(now.sa_flags & SA_SIGINFO) && now.sa_handler == SIG_IGN) return;
+  const bool handled = now.sa_flags & SA_SIGINFO;
+  if (!handled && now.sa_handler == SIG_IGN) return;
+  if ((handled || now.sa_handler != SIG_DFL) && !from_a_handler) return;
   take(sig, on_fatal);
 }
 
@@ -160,8 +165,9 @@ void install() {
   take(SIGALRM, on_alarm);
   take(SIGTSTP, on_stop);
   take(SIGCONT, on_continue);
-  for (int sig : kFatal) take_fatal(sig);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) take_fatal(sig);
+  for (int sig : kCrash) take_fatal(sig, true);
+  for (int sig : kFatal) take_fatal(sig, false);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) take_fatal(sig, false);
   g_previous_terminate = std::set_terminate(on_terminate);
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;

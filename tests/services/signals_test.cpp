@@ -27,8 +27,13 @@ struct Ending {
   bool restored = false;   // the emergency restore ran first
 };
 
-// Raises sig in a child; with `ours`, after the program's handlers are in.
-Ending raise_in_child(int sig, bool ours, bool ignored_at_start = false) {
+void someone_elses(int) {
+  [[maybe_unused]] auto n = ::write(g_restored_fd, "O", 1);
+}
+
+// Raises sig in a child; with `ours`, after the program's handlers are in,
+// over what the child had at its start.
+Ending raise_in_child(int sig, bool ours, void (*at_start)(int) = SIG_DFL) {
   int ends[2];
   EXPECT_EQ(::pipe(ends), 0);
   const pid_t pid = ::fork();
@@ -38,7 +43,7 @@ Ending raise_in_child(int sig, bool ours, bool ignored_at_start = false) {
     ::close(ends[0]);
     g_restored_fd = ends[1];
     struct sigaction sa {};
-    sa.sa_handler = ignored_at_start ? SIG_IGN : SIG_DFL;
+    sa.sa_handler = at_start;
     sigaction(sig, &sa, nullptr);
     sigset_t all;
     sigfillset(&all);
@@ -55,7 +60,7 @@ Ending raise_in_child(int sig, bool ours, bool ignored_at_start = false) {
   ::waitpid(pid, &status, 0);
   char byte = 0;
   Ending e;
-  e.restored = ::read(ends[0], &byte, 1) == 1;
+  e.restored = ::read(ends[0], &byte, 1) == 1 && byte == 'R';
   ::close(ends[0]);
   e.by_signal = WIFSIGNALED(status) && WTERMSIG(status) == sig;
   return e;
@@ -87,11 +92,15 @@ TEST(FatalSignals, RestoreTheTerminalThenEndTheProcessAsTheyWould) {
   EXPECT_GE(fatal, 17 + (SIGRTMAX - SIGRTMIN + 1));  // ALRM, QUIT, USR1, ... and the real-time ones
 }
 
-TEST(FatalSignals, OneIgnoredAtTheStartStaysIgnored) {
-  for (int sig : {SIGUSR1, SIGQUIT, SIGXFSZ}) {
-    const Ending e = raise_in_child(sig, true, true);
-    EXPECT_FALSE(e.by_signal) << strsignal(sig);
-    EXPECT_FALSE(e.restored) << strsignal(sig);
+// Ignored at the start (nohup), or someone else's (a profiler's SIGPROF):
+// left as it was, and the terminal is not touched.
+TEST(FatalSignals, OneIgnoredOrHandledAtTheStartStaysSo) {
+  for (void (*at_start)(int) : {SIG_IGN, someone_elses}) {
+    for (int sig : {SIGUSR1, SIGQUIT, SIGXFSZ, SIGPROF}) {
+      const Ending e = raise_in_child(sig, true, at_start);
+      EXPECT_FALSE(e.by_signal) << strsignal(sig);
+      EXPECT_FALSE(e.restored) << strsignal(sig);
+    }
   }
 }
 
