@@ -2,8 +2,10 @@
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 CMAKE    = cmake -G Ninja -Wno-dev
+# The release build uses g++, the sanitizer and fuzz builds clang: make test
+# builds with both compilers, warnings being errors in each.
 RELEASE  = $(BUILD)/release
-ASAN     = $(BUILD)/asan
+ASAN     = $(BUILD)/asan-clang
 FUZZB    = $(BUILD)/fuzz
 FUZZ_SECONDS ?= 300
 
@@ -18,7 +20,7 @@ $(RELEASE)/build.ninja: | deps
 	$(CMAKE) -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
 
 $(ASAN)/build.ninja: | deps
-	$(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTALVENIK_SANITIZE=ON
+	CC=clang CXX=clang++ $(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTALVENIK_SANITIZE=ON
 
 $(FUZZB)/build.ninja: | deps
 	CC=clang CXX=clang++ $(CMAKE) -S . -B $(FUZZB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENIK_FUZZ=ON

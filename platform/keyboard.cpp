@@ -3,12 +3,13 @@
 #include <cctype>
 #include <charconv>
 
+#include "platform/messages.h"
+
 namespace talvenik {
 
 void KeyQueue::push(Key k) {
   if (!k.extended && (k.code & 0xFF) == 0) return;  // a plain 0 would read as an extended key
-  const std::size_t need = k.extended ? 2 : 1;
-  if (bytes_.size() + need > kCapacity) return;
+  if (!has_room(k)) return;
   if (k.extended) bytes_.push_back(0);
   bytes_.push_back(k.code & 0xFF);
 }
@@ -58,7 +59,7 @@ std::optional<std::vector<ScriptedKey>> parse_key_list(std::string_view list, st
     if (item.front() == '@') {
       auto ms = parse_number(item.substr(1));
       if (!ms || *ms < 0) {
-        if (error) *error = "bad key time '" + std::string(item) + "' (want @MILLISECONDS)";
+        if (error) *error = "bad key time " + quoted(item) + " (want @MILLISECONDS)";
         return std::nullopt;
       }
       at = *ms;
@@ -74,7 +75,7 @@ std::optional<std::vector<ScriptedKey>> parse_key_list(std::string_view list, st
       if (code && *code >= 1 && *code <= 255) key = Key{static_cast<int>(*code), false};
     }
     if (!key) {
-      if (error) *error = "unknown key name '" + std::string(item) + "'";
+      if (error) *error = "unknown key name " + quoted(item);
       return std::nullopt;
     }
     out.push_back({at, *key});

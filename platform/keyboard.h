@@ -45,6 +45,8 @@ class KeyQueue {
   static constexpr std::size_t kCapacity = 32;  // bytes, an extended key takes two
 
   void push(Key k);
+  // Whether push(k) would keep k (a full queue drops it).
+  bool has_room(Key k) const { return bytes_.size() + (k.extended ? 2 : 1) <= kCapacity; }
   bool empty() const { return bytes_.empty(); }
   std::size_t size() const { return bytes_.size(); }
   int pop();  // the next byte; the queue must not be empty

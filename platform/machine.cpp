@@ -103,14 +103,18 @@ void Machine::check_signals() const {
   if (const int status = signals::exit_status()) throw ProgramExit{status};
 }
 
+// Typed-ahead keys go into the queue as it has room; the rest wait their turn
+// (a long --keys list is not cut at the queue's 32 bytes).
 void Machine::deliver_scripted_keys() {
   const std::int64_t now = clock->now_ms();
-  while (next_key_ < config.keys.size() && config.keys[next_key_].at_ms <= now)
+  while (next_key_ < config.keys.size() && config.keys[next_key_].at_ms <= now &&
+         keys.has_room(config.keys[next_key_].key))
     keys.push(config.keys[next_key_++].key);
 }
 
+// A key that waits for room can only go in after a getch, never during a wait.
 std::optional<std::int64_t> Machine::next_scripted_key() const {
-  if (next_key_ >= config.keys.size()) return std::nullopt;
+  if (next_key_ >= config.keys.size() || !keys.has_room(config.keys[next_key_].key)) return std::nullopt;
   return config.keys[next_key_].at_ms;
 }
 

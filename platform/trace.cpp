@@ -12,8 +12,7 @@ Trace::~Trace() { close(); }
 
 bool Trace::open(const std::string& path) {
   close();
-  file_ = std::fopen(path.c_str(), "wb");
-  if (!file_) return false;
+  if (!file_.open(path)) return false;
   active_ = true;
   in_memory_ = false;
   return true;
@@ -28,15 +27,15 @@ void Trace::open_in_memory() {
 
 void Trace::close() {
   flush();
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
+  file_.finish();
   active_ = false;
 }
 
+// The buffer holds whole lines only, so a failed write leaves the file
+// ending with a whole line.
 void Trace::flush() {
-  if (!file_ || buffer_.empty()) return;
-  std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
-  std::fflush(file_);
+  if (in_memory_ || buffer_.empty()) return;
+  if (!file_.write(buffer_)) active_ = false;
   buffer_.clear();
 }
 

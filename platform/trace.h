@@ -1,11 +1,14 @@
 // The call trace: one line per classic call, written through a buffer. When
-// no trace file is open every method returns at its first test.
+// no trace file is open every method returns at its first test. A write
+// that fails stops the trace (with one line on standard error, see
+// OutputFile); the show goes on.
 #pragma once
 
-#include <cstdio>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include "platform/output_file.h"
 
 namespace talvenik {
 
@@ -16,7 +19,8 @@ class Trace {
   Trace& operator=(const Trace&) = delete;
   ~Trace();
 
-  // Opens FILE for writing (truncating); false when it cannot be written.
+  // Opens FILE for writing (truncating); false, after the --trace message,
+  // when it cannot be written.
   bool open(const std::string& path);
   // Collects the trace in memory instead (tests); text() gives it.
   void open_in_memory();
@@ -50,7 +54,7 @@ class Trace {
 
   bool active_ = false;
   bool in_memory_ = false;
-  std::FILE* file_ = nullptr;
+  OutputFile file_{"--trace", OutputMode::Stream};
   std::string buffer_;
 };
 

@@ -74,7 +74,8 @@ constexpr const char* blue_captions[10] = {
     "\xE4 B(0) \xF7 2/cn*\xE3 \xF1 * \xAB + 1",
     "\x9Fu(x,t)) \xF3 f*(x+\xE5t)*nc/\xE0 + \xEE",
     " |B| = \xE3 * (b1\xFD + b2\xFD +b3\xFD * \xE2\xFD)",
-    "\xE4(Q) \xF0 x\xEF {r*\xED/2*\xE3" "dFD * e}"};
+    // Split so that the hex escape \xE3 ends before "dFD"; the parentheses say so.
+    ("\xE4(Q) \xF0 x\xEF {r*\xED/2*\xE3" "dFD * e}")};
 
 }  // namespace
 

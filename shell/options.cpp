@@ -1,11 +1,10 @@
 #include "shell/options.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
-#include <sys/stat.h>
 
+#include "platform/messages.h"
+#include "platform/output_file.h"
 #include "shell/catalogues.h"
 #include "show/stage.h"
 
@@ -15,43 +14,11 @@ namespace {
 
 using Action = ProgramOptions::Action;
 
-// The text in single quotes, for messages.
-std::string quoted(std::string_view text) {
-  std::string q(1, '\'');
-  q += text;
-  q += '\'';
-  return q;
-}
-
 std::optional<long long> to_number(std::string_view s) {
   long long v = 0;
   auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
   return v;
-}
-
-// A file we may create or overwrite: checked now, so that a bad path is
-// reported before graphics open rather than after the show.
-bool writable_file(const std::string& path, std::string* error) {
-  struct stat st {};
-  if (path.empty()) {
-    *error = "needs a file name";
-    return false;
-  }
-  if (::stat(path.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode) || ::access(path.c_str(), W_OK) != 0) {
-      *error = "cannot write " + quoted(path);
-      return false;
-    }
-    return true;
-  }
-  const auto slash = path.rfind('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  if (::access(dir.c_str(), W_OK | X_OK) != 0) {
-    *error = "cannot write " + quoted(path) + " (no writable directory " + quoted(dir) + ")";
-    return false;
-  }
-  return true;
 }
 
 // A comma list of entry numbers of one stage table.
@@ -67,7 +34,7 @@ bool stage_pins(std::vector<int>& pins, const Stage& stage, std::string_view lis
       return false;
     }
     if (*n < 0 || *n > last) {
-      *error = std::string("entry ").append(item) + " is not in the table (0.." + std::to_string(last) + ")";
+      *error = "entry " + std::to_string(*n) + " is not in the table (0.." + std::to_string(last) + ")";
       return false;
     }
     pins.push_back(static_cast<int>(*n));
@@ -197,7 +164,7 @@ constexpr OptionRow kOptions[] = {
        o.trace_path = v.text;
        return true;
      }},
-    {"screenshot", "FILE.png", ValueKind::File, 0, 0, nullptr,
+    {"screenshot", "FILE.png", ValueKind::WholeFile, 0, 0, nullptr,
      "save the screen as the show left it (before the goodbye) as a PNG;\n"
      "with --scene, the picture the routine drew",
      [](ProgramOptions& o, const OptionValue& v, std::string*) {
@@ -253,7 +220,7 @@ bool check_value(const OptionRow& opt, OptionValue& v, std::string* error) {
         return false;
       }
       if (*n < opt.min || *n > opt.max) {
-        *error = std::string(v.text) + " is out of range (" + std::to_string(opt.min) + ".." +
+        *error = std::to_string(*n) + " is out of range (" + std::to_string(opt.min) + ".." +
                  std::to_string(opt.max) + ")";
         return false;
       }
@@ -265,7 +232,9 @@ bool check_value(const OptionRow& opt, OptionValue& v, std::string* error) {
       *error = quoted(v.text) + " is not one of " + opt.choices;
       return false;
     case ValueKind::File:
-      return writable_file(std::string(v.text), error);
+      return check_output_path(std::string(v.text), OutputMode::Stream, error);
+    case ValueKind::WholeFile:
+      return check_output_path(std::string(v.text), OutputMode::Whole, error);
     default:
       return true;
   }
@@ -278,6 +247,7 @@ std::span<const OptionRow> option_table() { return kOptions; }
 std::optional<ProgramOptions> parse_command_line(int argc, const char* const* argv, std::string* error) {
   ProgramOptions o;
   bool help = false;
+  std::vector<std::pair<const OptionRow*, std::string>> outputs;  // each output's file, the last one given
   for (int a = 1; a < argc; ++a) {
     std::string_view arg = argv[a];
     if (!arg.starts_with("--") || arg.size() == 2) {
@@ -314,13 +284,28 @@ std::optional<ProgramOptions> parse_command_line(int argc, const char* const* ar
       *error = where + why;
       return std::nullopt;
     }
+    if (opt->kind == ValueKind::File || opt->kind == ValueKind::WholeFile) {
+      std::erase_if(outputs, [&](const auto& given) { return given.first == opt; });
+      outputs.emplace_back(opt, value.text);
+    }
     help = help || o.action == Action::Help;
   }
   if (help) {
     o.action = Action::Help;
-  } else if (o.backdrop && !o.scene.routine) {
+    return o;
+  }
+  if (o.backdrop && !o.scene.routine) {
     *error = "--backdrop: only with --scene NAME of a scene routine";
     return std::nullopt;
+  }
+  // Two outputs in one file would interleave (a PNG and then trace text).
+  for (std::size_t i = 0; i < outputs.size(); ++i) {
+    for (std::size_t j = 0; j < i; ++j) {
+      if (!same_output_file(outputs[i].second, outputs[j].second)) continue;
+      *error = std::string("--") + outputs[i].first->name + ": " + quoted(outputs[i].second) + " is also the --" +
+               outputs[j].first->name + " file";
+      return std::nullopt;
+    }
   }
   return o;
 }

@@ -43,7 +43,10 @@ struct ProgramOptions {
 };
 
 // What an option's value is, for the parser and for listings of the options.
-enum class ValueKind { None, Integer, Choice, List, File, Text };
+// File: an output written as it goes; WholeFile: an output that appears
+// whole when done (see OutputMode). Both are checked before anything opens,
+// and no two outputs may be the same file.
+enum class ValueKind { None, Integer, Choice, List, File, WholeFile, Text };
 
 struct OptionValue {
   std::string_view text;

@@ -6,6 +6,9 @@
 #include "platform/classic.h"
 #include "platform/displays/displays.h"
 #include "platform/machine.h"
+#include "platform/messages.h"
+#include "platform/output_file.h"
+#include "platform/signals.h"
 #include "platform/png/png_file.h"
 #include "shell/backdrop.h"
 #include "shell/catalogues.h"
@@ -18,6 +21,7 @@ namespace talvenik {
 namespace {
 
 constexpr const char* kVersion = "talvenik 1.1";
+constexpr int kOutputLost = 4;  // a --trace or --screenshot could not be written whole
 
 // Registers the built-in driver and font and opens the graphics surface; when
 // it cannot open, reports why on standard output, waits for one key and
@@ -57,8 +61,7 @@ class Screenshot {
   void take() {
     if (!wanted() || !armed_) return;
     armed_ = false;
-    if (!write_png(kept_ ? *kept_ : machine().surface, path_.c_str()))
-      std::fprintf(stderr, "talvenik: could not write the screenshot '%s'\n", path_.c_str());
+    write_png(kept_ ? *kept_ : machine().surface, path_.c_str());  // a failure says so itself
   }
 
  private:
@@ -125,6 +128,7 @@ void run_scene(const ProgramOptions& o, Screenshot& screenshot) {
 }
 
 int run(const ProgramOptions& o) {
+  signals::ignore_broken_pipes();  // a trace into a closed pipe fails like any write
   MachineConfig config;
   config.display = o.display;
   config.open_display = open_display;
@@ -132,11 +136,9 @@ int run(const ProgramOptions& o) {
   config.keys = o.keys;
   Machine m(config);
   MachineScope scope(m);
-  if (!o.trace_path.empty() && !m.trace.open(o.trace_path)) {
-    std::fprintf(stderr, "talvenik: --trace: cannot write '%s'\n", o.trace_path.c_str());
-    return 2;
-  }
+  if (!o.trace_path.empty() && !m.trace.open(o.trace_path)) return 2;  // gone since the check: said so
   Screenshot screenshot(o.screenshot_path);
+  int status = 0;
   try {
     if (o.action == ProgramOptions::Action::Scene)
       run_scene(o, screenshot);
@@ -144,9 +146,13 @@ int run(const ProgramOptions& o) {
       run_show(o, screenshot);
   } catch (const ProgramExit& e) {
     screenshot.take();
-    return e.status;
+    status = e.status;
   }
-  return 0;
+  // The display first, so that lines held while it covered the terminal
+  // appear; then the trace's last lines, whose write may fail too.
+  m.close_graphics();
+  m.trace.close();
+  return status == 0 && any_output_failed() ? kOutputLost : status;
 }
 
 }  // namespace
@@ -155,7 +161,7 @@ int program_main(int argc, const char* const* argv) {
   std::string error;
   const auto options = parse_command_line(argc, argv, &error);
   if (!options) {
-    std::fprintf(stderr, "talvenik: %s\n", error.c_str());
+    report(error);
     return 2;
   }
   switch (options->action) {

@@ -3,23 +3,37 @@
 
 #include <png.h>
 
-#include <cstdio>
+#include <string>
 #include <vector>
+
+#include "platform/messages.h"
+#include "platform/output_file.h"
 
 namespace talvenik {
 
 namespace {
 
+// libpng's own messages stay unsaid: an error ends the encoding and our
+// caller says what failed.
+[[noreturn]] void on_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void on_warning(png_structp, png_const_charp) {}
+
+void append_bytes(png_structp png, png_bytep data, png_size_t n) {
+  static_cast<std::string*>(png_get_io_ptr(png))->append(reinterpret_cast<const char*>(data), n);
+}
+void no_flush(png_structp) {}
+
+// Encodes into memory, so that every failure to write is the file's.
 // libpng reports errors by longjmp, so this keeps no objects with destructors.
-bool write_rows(std::FILE* f, const std::uint32_t* argb, png_byte* row) {
-  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+bool encode(const std::uint32_t* argb, png_byte* row, std::string* out) {
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, on_error, on_warning);
   if (!png) return false;
   png_infop info = png_create_info_struct(png);
   if (!info || setjmp(png_jmpbuf(png))) {
     png_destroy_write_struct(&png, &info);
     return false;
   }
-  png_init_io(png, f);
+  png_set_write_fn(png, out, append_bytes, no_flush);
   png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
@@ -39,15 +53,18 @@ bool write_rows(std::FILE* f, const std::uint32_t* argb, png_byte* row) {
 
 }  // namespace
 
-bool write_png(const Surface& s, const char* path) {
+bool write_png(const Surface& s, const char* path, const char* what) {
   if (!path) return false;
   std::vector<std::uint32_t> argb(s.pixels.size());
   std::vector<png_byte> row(kScreenWidth * 3);
   to_argb(s, argb.data());
-  std::FILE* f = std::fopen(path, "wb");
-  if (!f) return false;
-  const bool written = write_rows(f, argb.data(), row.data());
-  return std::fclose(f) == 0 && written;
+  std::string bytes;
+  if (!encode(argb.data(), row.data(), &bytes)) {
+    report(std::string(what) + ": cannot make the PNG picture for " + quoted(path));
+    return false;
+  }
+  OutputFile file(what, OutputMode::Whole);
+  return file.open(path) && file.write(bytes) && file.finish();
 }
 
 }  // namespace talvenik

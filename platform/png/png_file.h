@@ -6,7 +6,9 @@
 namespace talvenik {
 
 // Writes the screen as displayed (colour 0 in the background colour) to
-// path as an RGB PNG; false when it cannot.
-bool write_png(const Surface& s, const char* path);
+// path as an RGB PNG, whole or not at all (see OutputMode::Whole); false,
+// after one line on standard error naming `what` and the reason, when it
+// cannot.
+bool write_png(const Surface& s, const char* path, const char* what = "--screenshot");
 
 }  // namespace talvenik

@@ -1,9 +1,11 @@
 // The terminal display: libchafa turns the picture into coloured symbols,
 // sixels or kitty graphics, drawn over the alternate screen from its top
 // left corner. The keyboard is read raw (no echo, no line editing; Ctrl+C
-// still sends SIGINT) and decoded by TerminalKeyDecoder. Everything changed
-// at open is put back in the destructor, and from the signal path when the
-// program cannot get to a wait.
+// still sends SIGINT, Ctrl+Z SIGTSTP) and decoded by TerminalKeyDecoder.
+// Everything changed at open is put back in the destructor, and from the
+// signal path when the program cannot get to a wait. A stop (Ctrl+Z) gives
+// the terminal back as it was; after the continue the display takes it
+// again and draws the whole picture.
 #include <chafa.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -22,6 +24,7 @@
 #include "platform/displays/displays.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/messages.h"
 #include "platform/signals.h"
 #include "platform/surface.h"
 #include "platform/terminal_keys.h"
@@ -157,23 +160,23 @@ using CanvasConfig = std::unique_ptr<ChafaCanvasConfig, Unrefs<ChafaCanvasConfig
 // The terminal in raw mode for as long as it lives; its destructor puts the
 // settings and the screen back, also when the display's constructor fails
 // half-way.
+// Messages written meanwhile are held (they would vanish with the alternate
+// screen) and appear when it closes.
 class RawTerminal {
  public:
   RawTerminal(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
     g_saved = {in_fd_, out_fd_, false, {}};
     if (in_fd_ >= 0 && ::tcgetattr(in_fd_, &g_saved.settings) == 0) {
       g_saved.have_termios = true;
-      termios raw = g_saved.settings;
-      raw.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
-      raw.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);  // ISIG stays: Ctrl+C
-      raw.c_cc[VMIN] = 0;
-      raw.c_cc[VTIME] = 0;
-      // Ctrl+\ would dump core and Ctrl+Z stop us with the terminal raw.
-      raw.c_cc[VQUIT] = _POSIX_VDISABLE;
-      raw.c_cc[VSUSP] = _POSIX_VDISABLE;
-      ::tcsetattr(in_fd_, TCSANOW, &raw);
+      raw_ = g_saved.settings;
+      raw_.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+      raw_.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);  // ISIG stays: Ctrl+C, Ctrl+Z
+      raw_.c_cc[VMIN] = 0;
+      raw_.c_cc[VTIME] = 0;
+      raw_.c_cc[VQUIT] = _POSIX_VDISABLE;  // Ctrl+\ would dump core
     }
-    g_open = true;
+    if (::isatty(STDERR_FILENO)) hold_reports(true);
+    take();
     signals::set_emergency_restore(emergency_restore);
   }
   RawTerminal(const RawTerminal&) = delete;
@@ -181,6 +184,18 @@ class RawTerminal {
 
   ~RawTerminal() {
     signals::set_emergency_restore(nullptr);
+    give_back();
+    hold_reports(false);
+  }
+
+  // Raw keys (the screen is the display's to set up).
+  void take() {
+    if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSANOW, &raw_);
+    g_open = true;
+  }
+
+  // The screen and the settings as they were before take().
+  void give_back() {
     if (g_open.exchange(false)) {
       write_all(out_fd_, kLeaveScreen);
       if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSADRAIN, &g_saved.settings);
@@ -189,6 +204,7 @@ class RawTerminal {
 
  private:
   int in_fd_, out_fd_;
+  termios raw_{};
 };
 
 class TerminalDisplay final : public Display {
@@ -229,9 +245,11 @@ class TerminalDisplay final : public Display {
   }
 
   void pump(KeyQueue& keys, int timeout_ms) override {
+    follow_stop_and_continue();
     pollfd fds[2] = {{signals::wake_fd(), POLLIN, 0}, {in_fd_, POLLIN, 0}};
     const nfds_t count = in_fd_ >= 0 ? 2 : 1;
     if (::poll(fds, count, timeout_ms) > 0 && (fds[0].revents & POLLIN)) signals::drain();
+    follow_stop_and_continue();
     if (signals::take_resize()) layout();
     if (count == 2 && fds[1].revents) read_keys();
     for (Key k : keys_) keys.push(k);
@@ -267,6 +285,23 @@ class TerminalDisplay final : public Display {
     if (chafa_term_info_have_seq(info_.get(), CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) return CHAFA_PIXEL_MODE_KITTY;
     if (chafa_term_info_have_seq(info_.get(), CHAFA_TERM_SEQ_BEGIN_SIXELS)) return CHAFA_PIXEL_MODE_SIXELS;
     return CHAFA_PIXEL_MODE_SYMBOLS;
+  }
+
+  // Ctrl+Z: the terminal as it was, stopped, and after the continue raw
+  // keys, the alternate screen and the whole picture again. A continue
+  // after a stop we did not see (SIGSTOP) takes the terminal again too.
+  void follow_stop_and_continue() {
+    if (signals::take_stop()) {
+      raw_.give_back();
+      signals::stop_now();
+      signals::take_continued();
+    } else if (!signals::take_continued()) {
+      return;
+    }
+    raw_.take();
+    send(kEnterScreen);
+    layout();
+    send(kClear);
   }
 
   // A canvas for the terminal's size, kept until the size changes.

@@ -12,11 +12,16 @@
 #include "platform/displays/displays.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/messages.h"
 #include "platform/surface.h"
 
 namespace talvenik {
 
-void tolerate_late_x_errors();  // x_errors.cpp
+// x_errors.cpp
+void tolerate_late_x_errors();
+void watch_x_window(SDL_Window* w);
+bool x_connection_lost();
+bool x_window_destroyed(const SDL_Event& ev, SDL_Window* w);
 
 namespace {
 
@@ -65,8 +70,11 @@ bool fullscreen_toggle(const SDL_Keysym& k) {
 
 class WindowDisplay final : public Display {
  public:
-  WindowDisplay(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t) : window_(w), renderer_(r), texture_(t) {}
+  WindowDisplay(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t) : window_(w), renderer_(r), texture_(t) {
+    watch_x_window(w);
+  }
   ~WindowDisplay() override {
+    if (x_connection_lost()) return;  // nothing of it is left to free or to tell
     SDL_DestroyTexture(texture_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -98,6 +106,10 @@ class WindowDisplay final : public Display {
       handle(ev, keys);
       got = SDL_PollEvent(&ev);
     }
+    if (x_connection_lost()) {
+      report("window: the connection to the X server was lost");
+      throw ProgramExit{1};
+    }
   }
 
   int present_interval_ms() const override { return kPresentIntervalMs; }
@@ -126,6 +138,9 @@ class WindowDisplay final : public Display {
     switch (ev.type) {
       case SDL_QUIT:
         throw ProgramExit{0};
+      case SDL_SYSWMEVENT:
+        if (x_window_destroyed(ev, window_)) throw ProgramExit{0};  // as if closed
+        break;
       case SDL_WINDOWEVENT:
         redraw_ = true;  // exposed, resized, restored, shown: draw again
         break;

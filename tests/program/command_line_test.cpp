@@ -2,10 +2,12 @@
 // when graphics cannot open.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -23,12 +25,46 @@
 namespace talvenik::testing {
 namespace {
 
+std::string read_file(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
+
+// One short line on standard error: no byte that could move the cursor,
+// retitle or clear the terminal, whatever the arguments held.
+void expect_one_harmless_line(const std::string& err) {
+  EXPECT_TRUE(err.starts_with("talvenik: ")) << err;
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_TRUE(err.ends_with("\n")) << err;
+  EXPECT_LT(err.size(), 160u) << err;
+  for (const unsigned char c : err.substr(0, err.size() - 1))
+    EXPECT_TRUE(c >= 0x20 && c != 0x7f && c != 0xc2 && c != 0x9b) << "byte " << int(c) << " in " << err;
+}
+
 struct BadInput {
   std::vector<std::string> args;
-  const char* message;  // part of the one line on standard error
+  std::string message;  // part of the one line on standard error
 };
 
 TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
+  const std::string trace = ::testing::TempDir() + "talvenik-bad-input.trace";
+  // Other spellings of the trace's path: through a directory and back, and
+  // a symbolic link to it (which does not exist yet either).
+  const std::string sub = ::testing::TempDir() + "talvenik-bad-input-dir";
+  const std::string link = ::testing::TempDir() + "talvenik-bad-input-link";
+  ::mkdir(sub.c_str(), 0755);
+  std::remove(link.c_str());
+  ASSERT_EQ(::symlink(trace.c_str(), link.c_str()), 0);
+  // Two names of one existing file.
+  const std::string hard1 = ::testing::TempDir() + "talvenik-bad-input-1", hard2 = ::testing::TempDir() + "talvenik-bad-input-2";
+  std::remove(hard1.c_str());
+  std::remove(hard2.c_str());
+  std::ofstream(hard1) << "kept\n";
+  ASSERT_EQ(::link(hard1.c_str(), hard2.c_str()), 0);
   const BadInput cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"run"}, "unexpected argument 'run'"},
@@ -59,8 +95,24 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
       {{"--run=yes"}, "--run: takes no value"},
       {{"--backdrop"}, "--backdrop: only with --scene NAME of a scene routine"},
       {{"--scene", "C0", "--backdrop"}, "--backdrop: only with --scene NAME of a scene routine"},
+      // Hostile values are shown escaped and cut short, never raw.
+      {{"--display", "\x1b]2;owned\a\x1b[2J"}, "--display: '\\x1b]2;owned\\x07\\x1b[2J' is not one of"},
+      {{"--speed", "1\n2"}, "--speed: '1\\x0a2' is not a whole number"},
+      {{"--keys", std::string(100'000, 'k')}, "--keys: unknown key name '" + std::string(60, 'k') + "...'"},
+      {{"--\x9b" "2J"}, "unknown option '--\\x9b2J'"},
+      {{"--\xc2\x9b" "2J"}, "unknown option '--\\xc2\\x9b2J'"},  // CSI as UTF-8
+      {{"--scene", "caf\xc3\xa9\x7f"}, "--scene: unknown scene 'caf\xc3\xa9\\x7f'"},
+      {{"--stage-a", std::string(10'000, '0') + "75"}, "--stage-a: entry 75 is not in the table"},
+      {{"--trace", "/nonexistent\x1b[2J/t"}, "--trace: cannot write '/nonexistent\\x1b[2J/t': No such file or directory"},
+      // Every output is made at the start: a name the file system cannot take.
+      {{"--screenshot", ::testing::TempDir() + std::string(300, 'n') + ".png"}, "...': File name too long"},
+      {{"--trace", ::testing::TempDir() + std::string(300, 'n')}, "...': File name too long"},
+      // One file for two outputs, however it is spelled.
+      {{"--screenshot", trace}, "' is also the --trace file"},
+      {{"--screenshot", sub + "/../talvenik-bad-input.trace"}, "' is also the --trace file"},
+      {{"--screenshot", link}, "' is also the --trace file"},
+      {{"--screenshot", hard1, "--trace", hard2}, "--trace: '"},
   };
-  const std::string trace = ::testing::TempDir() + "talvenik-bad-input.trace";
   for (const BadInput& c : cases) {
     std::remove(trace.c_str());
     RunSetup setup;
@@ -71,10 +123,78 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
     SCOPED_TRACE(c.args.front());
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(run.err.starts_with("talvenik: ")) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
-    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
-    EXPECT_NE(::access(trace.c_str(), F_OK), 0);  // nothing opened, nothing drawn
+    expect_one_harmless_line(run.err);
+    EXPECT_FALSE(exists(trace));  // nothing opened, nothing drawn
+  }
+  EXPECT_EQ(read_file(hard1), "kept\n");
+  for (const std::string& made : {link, hard1, hard2}) std::remove(made.c_str());
+  ::rmdir(sub.c_str());
+}
+
+// An output whose write fails: one line of our own naming it, the file and
+// the reason; that output stops, the show goes on to its end (the other
+// output is written), and the status is 4. A file left behind ends with a
+// whole trace line; a screenshot is there whole or not at all.
+TEST(CommandLine, AFailedOutputStopsAloneAndTheStatusSaysSo) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> args;  // "DIR/" stands for the run's directory
+    long file_size_limit;
+    bool stdout_head;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"trace on a full device", {"--trace", "/dev/full", "--screenshot", "DIR/ok.png"}, 0, false,
+       "--trace: cannot write '/dev/full': No space left on device"},
+      {"trace into a pipe closed early", {"--trace", "/dev/stdout", "--screenshot", "DIR/ok.png"}, 0, true,
+       "--trace: cannot write '/dev/stdout': Broken pipe"},
+      {"trace on a full disk", {"--trace", "DIR/t.trace"}, 8000, false, "--trace: cannot write '"},
+      {"screenshot on a full device", {"--screenshot", "/dev/full", "--trace", "DIR/ok.trace"}, 0, false,
+       "--screenshot: cannot write '/dev/full': No space left on device"},
+      {"screenshot over a file, disk full", {"--screenshot", "DIR/old.png"}, 2000, false, "--screenshot: cannot write '"},
+      {"new screenshot, disk full", {"--screenshot", "DIR/new.png"}, 2000, false, "--screenshot: cannot write '"},
+  };
+  const ProgramRun whole = run_headless({"--run", "--frames", "2", "--seed", "1"});
+  ASSERT_EQ(whole.status, 0);
+  ASSERT_GT(joined(whole.trace).size(), 8000u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunSetup setup;
+    setup.trace = false;
+    setup.file_size_limit = c.file_size_limit;
+    setup.stdout_head = c.stdout_head;
+    // The run's directory is made by run_program: a directory of our own here.
+    const std::string dir = ::testing::TempDir() + "talvenik-failing-output-" + std::to_string(&c - cases);
+    ::mkdir(dir.c_str(), 0755);
+    std::ofstream(dir + "/old.png") << "the old picture";
+    for (const char* gone : {"/ok.png", "/ok.trace", "/t.trace", "/new.png"}) std::remove((dir + gone).c_str());
+    setup.args = {"--display", "headless", "--no-delay", "--run", "--frames", "2", "--seed", "1"};
+    for (std::string a : c.args) setup.args.push_back(a.starts_with("DIR/") ? dir + a.substr(3) : a);
+    const ProgramRun run = run_program(setup);
+    EXPECT_EQ(run.status, 4);
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(run.err.find("libpng"), std::string::npos) << run.err;
+    expect_one_harmless_line(run.err);
+    if (exists(dir + "/ok.png")) {
+      EXPECT_TRUE(read_file(dir + "/ok.png").starts_with("\x89PNG"));
+    }
+    if (exists(dir + "/ok.trace")) {
+      EXPECT_TRUE(read_file(dir + "/ok.trace").ends_with("\nclosegraph\n"));
+    }
+    EXPECT_TRUE(exists(dir + "/ok.png") || exists(dir + "/ok.trace") || c.file_size_limit > 0)
+        << "the other output was not written";
+    if (exists(dir + "/t.trace")) {
+      const std::string part = read_file(dir + "/t.trace");
+      EXPECT_FALSE(part.empty());
+      EXPECT_TRUE(part.ends_with("\n")) << "the trace is cut inside a line";
+      EXPECT_LE(part.size(), 8000u);
+      EXPECT_TRUE(joined(whole.trace).starts_with(part));
+    }
+    EXPECT_EQ(read_file(dir + "/old.png"), "the old picture");
+    EXPECT_FALSE(exists(dir + "/new.png"));
+    std::filesystem::directory_iterator files(dir);
+    for (const auto& f : files) EXPECT_FALSE(f.path().filename().string().starts_with(".talvenik")) << f.path();
   }
 }
 

@@ -72,5 +72,21 @@ TEST(SpeedPage, StopsAtOneAndTen) {
   }
 }
 
+// The key queue holds 32 bytes, as the classic one does; typed-ahead keys
+// beyond it wait their turn instead of being lost, so the RETURN after 40
+// letters and an arrow (two bytes) still reaches the menu.
+TEST(TypedAheadKeys, WaitForRoomInTheQueue) {
+  std::string keys;
+  for (int n = 0; n < 40; ++n) keys += "x,";
+  const ProgramRun run = run_headless({"--keys", keys + "down,return"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<std::string> read;
+  for (const std::string& line : run.trace)
+    if (line.starts_with("getch ")) read.push_back(line);
+  std::vector<std::string> want(40, "getch 120");
+  want.insert(want.end(), {"getch 0", "getch 80", "getch 13"});
+  EXPECT_EQ(read, want);
+}
+
 }  // namespace
 }  // namespace talvenik::testing

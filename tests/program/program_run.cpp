@@ -1,11 +1,13 @@
 #include "program_run.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -79,6 +81,28 @@ ProgramRun run_program(const RunSetup& setup) {
     ::dup2(::open("/dev/null", O_RDONLY), 0);
     ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
     ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
+    if (setup.stdout_head) {
+      int ends[2];
+      if (::pipe(ends) != 0) ::_exit(126);
+      if (::fork() == 0) {
+        ::close(ends[1]);
+        char taken[100];
+        for (std::size_t got = 0; got < sizeof taken;) {
+          const ssize_t n = ::read(ends[0], taken + got, sizeof taken - got);
+          if (n <= 0) break;
+          got += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+      }
+      ::dup2(ends[1], 1);
+      ::close(ends[0]);
+      ::close(ends[1]);
+    }
+    if (setup.file_size_limit > 0) {
+      const rlimit limit{static_cast<rlim_t>(setup.file_size_limit), static_cast<rlim_t>(setup.file_size_limit)};
+      ::signal(SIGXFSZ, SIG_IGN);
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
     ::alarm(60);  // a run that hangs is killed, and fails as a signal
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

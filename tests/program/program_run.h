@@ -20,6 +20,12 @@ struct RunSetup {
   std::vector<std::string> args;
   bool trace = true;  // add --trace DIR/trace.txt
   std::vector<std::pair<std::string, std::string>> env;  // value "" unsets
+  // A full disk: no file can grow past this many bytes (writes past it fail
+  // with EFBIG, SIGXFSZ being ignored); 0: no limit.
+  long file_size_limit = 0;
+  // Standard output a pipe whose reader takes 100 bytes and leaves, as
+  // `| head -c 100` does.
+  bool stdout_head = false;
 };
 
 ProgramRun run_program(const RunSetup& setup);

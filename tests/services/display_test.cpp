@@ -5,10 +5,12 @@
 #include <poll.h>
 #include <gtest/gtest.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
@@ -115,10 +117,10 @@ class Pty {
     std::lock_guard<std::mutex> lock(mutex_);
     return output_;
   }
-  // Waits (up to 2 s) until the output holds s.
-  bool wait_for(std::string_view s) {
-    for (int i = 0; i < 200; ++i) {
-      if (output().find(s) != std::string::npos) return true;
+  // Waits (up to 5 s) until the output from `from` on holds s.
+  bool wait_for(std::string_view s, std::size_t from = 0) {
+    for (int i = 0; i < 500; ++i) {
+      if (output().find(s, from) != std::string::npos) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -249,6 +251,76 @@ TEST(TerminalDisplay, AHangUpEndsTheProgramCleanly) {
     FAIL() << "a terminal that went away did not end the program";
   } catch (const ProgramExit& e) {
     EXPECT_EQ(e.status, 0);
+  }
+}
+
+// Stop and continue, as a full-screen program does them: on SIGTSTP (Ctrl+Z)
+// the terminal goes back as it was before the display opened (settings,
+// normal screen, cursor) and the process stops; on SIGCONT the display takes
+// it again (raw keys, alternate screen, hidden cursor) and draws the whole
+// picture. A SIGSTOP cannot be seen, but the continue after it still takes
+// the terminal again. The end-to-end driver shows its card on the
+// pseudo-terminal, in a process group of its own (one the system may stop).
+TEST(TerminalDisplay, GivesTheTerminalBackWhileStoppedAndTakesItAgain) {
+  for (const int stop : {SIGTSTP, SIGSTOP}) {
+    SCOPED_TRACE(strsignal(stop));
+    Pty pty;
+    ASSERT_TRUE(pty.ok());
+    termios before{};
+    ASSERT_EQ(::tcgetattr(pty.slave(), &before), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::setpgid(0, 0);
+      ::dup2(pty.slave(), 0);
+      ::dup2(pty.slave(), 1);
+      ::setenv("TERM", "xterm-256color", 1);
+      ::unsetenv("TMUX");
+      ::execl(TALVENIK_SERVICES_DRIVER, TALVENIK_SERVICES_DRIVER, "--display", "terminal", "--pixels", "symbols",
+              "--log", "/dev/null", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    struct Reaper {  // a failed check does not leave the driver behind
+      pid_t pid;
+      ~Reaper() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+      }
+    } reaper{child};
+    const auto taken = [&] {
+      termios now{};
+      ::tcgetattr(pty.slave(), &now);
+      return !(now.c_lflag & (ECHO | ICANON));
+    };
+    const char* card = "\x1b[48;2;0;0;170m";  // the card's blue block, as TERM says: in direct colour
+    ASSERT_TRUE(pty.wait_for(card)) << "no first picture";
+    EXPECT_TRUE(taken());
+    std::size_t mark = pty.output().size();
+    ASSERT_EQ(::kill(child, stop), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    if (stop == SIGTSTP) {
+      EXPECT_TRUE(pty.wait_for("\x1b[?1049l", mark)) << "still on the alternate screen";
+      EXPECT_NE(pty.output().find("\x1b[?25h", mark), std::string::npos) << "the cursor is still hidden";
+      termios stopped{};
+      ::tcgetattr(pty.slave(), &stopped);
+      EXPECT_TRUE(same_settings(before, stopped)) << "the settings are not back while stopped";
+    }
+    mark = pty.output().size();
+    ASSERT_EQ(::kill(child, SIGCONT), 0);
+    ASSERT_TRUE(pty.wait_for("\x1b[?1049h", mark)) << "the alternate screen is not taken again";
+    const std::size_t entered = pty.output().find("\x1b[?1049h", mark);
+    EXPECT_NE(pty.output().find("\x1b[?25l", entered), std::string::npos) << "the cursor is not hidden again";
+    EXPECT_TRUE(pty.wait_for(card, entered)) << "the picture is not drawn again";
+    EXPECT_TRUE(taken()) << "keys are no longer read raw";
+    pty.type("q");
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    reaper.pid = 0;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    termios after{};
+    ::tcgetattr(pty.slave(), &after);
+    EXPECT_TRUE(same_settings(before, after));
   }
 }
 

@@ -2,7 +2,8 @@
 # The terminal display in a real terminal (a tmux pane): the test card shows
 # in its colours, also after the pane shrinks; keys arrive in the classic
 # form; and the terminal settings after the program equal those before it,
-# whether it ended by a key, SIGINT (Ctrl+C), SIGTERM or SIGHUP.
+# whether it ended by a key, SIGINT (Ctrl+C), SIGTERM or SIGHUP, a crash, or
+# any other signal whose default action ends it.
 #   terminal_e2e.sh DRIVER [unused] PANE_PICTURE
 set -u
 driver=$1 picture=$3
@@ -103,6 +104,13 @@ for mode in crash throw; do
   start --mode $mode
   finish 134 "$mode"
 done
+# The other signals whose default action ends the process are one family
+# (signals_test.cpp raises each of them): here SIGXFSZ, met for real at a
+# file size limit. The terminal is back, then the signal ends the driver.
+PREFIX="prlimit --fsize=4096 --core=0" start --mode fill
+finish 153 "SIGXFSZ at the file size limit"
+capture
+grep -q '▀\|▄\|█' "$out/pane.txt" && fail "SIGXFSZ: the picture is still on the screen after the end"
 
 # 5. A display that cannot open: the failure report waits for a key in text
 #    mode; a key, or Ctrl+C there, leaves the settings as they were.

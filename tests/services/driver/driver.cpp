@@ -5,7 +5,7 @@
 //
 //   services_driver [--display auto|window|terminal|headless] [--scale N]
 //                   [--fullscreen] [--no-keyboard] [--pixels symbols|sixel|kitty]
-//                   [--mode keys|delays|busy|crash|throw|halt] [--log FILE]
+//                   [--mode keys|delays|busy|crash|throw|halt|fill] [--log FILE]
 //
 // keys:   each getch is logged as "key N"; 'q' closes and exits 0.
 // delays: delay(100) forever; a waiting key is logged and 'q' exits 0.
@@ -15,6 +15,8 @@
 //         nobody catches.
 // halt:   when the display cannot open, waits for one key in text mode
 //         (getch with no display) before it exits 1.
+// fill:   delay(10) forever, each followed by a line of 200 bytes in the log,
+//         until a file size limit ends it (SIGXFSZ).
 // Every run logs "ready PID" once the card is up and "exit S" at the end.
 #include <fcntl.h>
 #include <unistd.h>
@@ -63,6 +65,13 @@ int wait_in_delays() {
       log_line("key " + std::to_string(k));
       if (k == 'q') return 0;
     }
+  }
+}
+
+[[noreturn]] void fill_the_log() {
+  for (;;) {
+    delay(10);
+    log_line(std::string(200, 'x'));
   }
 }
 
@@ -133,6 +142,7 @@ int run(int argc, char** argv) {
     draw_test_card(m);
     log_line("ready " + std::to_string(::getpid()));
     if (mode == "busy") draw_without_waiting(m);
+    if (mode == "fill") fill_the_log();
     if (mode == "crash" || mode == "throw") {
       delay(1);
       if (mode == "crash") std::abort();
