@@ -1,8 +1,8 @@
 // Where the picture goes: a window, a terminal, or nowhere. The machine
 // presents the surface through this interface and pumps its events into the
 // key queue; scenes never see it. The displays that need a library live
-// beside the core (platform/window, platform/terminal, chosen by
-// platform/displays) and are linked only into the program.
+// beside the core (platform/window, platform/terminal, platform/saver,
+// chosen by platform/displays) and are linked only into the program.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,9 @@ namespace talvenik {
 class Surface;
 class KeyQueue;
 
-enum class DisplayKind { Auto, Window, Terminal, Headless };
+// Saver: a screen-saver daemon's window (or the root window) that someone
+// else made; the show draws on it and takes no keys from it.
+enum class DisplayKind { Auto, Window, Terminal, Headless, Saver };
 
 // How the terminal display draws: Auto asks the terminal (sixel, kitty) and
 // falls back to coloured symbols.
@@ -37,7 +39,8 @@ class Display {
   virtual bool needs_redraw() const { return false; }
   // False for headless: no key can ever arrive from it.
   virtual bool has_keyboard() const = 0;
-  // The display's name for messages: "window", "terminal", "headless".
+  // The display's name for messages: "window", "terminal", "headless",
+  // "saver window".
   virtual const char* name() const = 0;
 };
 
@@ -46,6 +49,7 @@ struct DisplayOptions {
   bool fullscreen = false;
   int scale = 0;  // initial window scale; 0: the largest that fits the screen
   TerminalPixels terminal_pixels = TerminalPixels::Auto;
+  std::uint64_t saver_window = 0;  // DisplayKind::Saver: the X window id; 0 the root window
 };
 
 // Where the 640 x 480 picture goes in an output of width x height pixels:

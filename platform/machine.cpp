@@ -95,6 +95,7 @@ void Machine::install_signals() {
 }
 
 void Machine::close_graphics() {
+  if (graphics_open && picture_changed && on_present) on_present(surface, clock->now_ms());
   display.reset();
   graphics_open = false;
 }
@@ -140,6 +141,7 @@ int Machine::present_if_due() {
     if (since < interval) return static_cast<int>(interval - since);
   }
   display->present(surface);
+  if (on_present) on_present(surface, clock->now_ms());
   picture_changed = false;
   last_present_ = Steady::now();
   return 0;

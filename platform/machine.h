@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,10 @@ class Machine {
   int graph_result = 0;
   bool graphics_open = false;
   bool picture_changed = false;   // drawn on since the last present
+  // Told of every picture the display shows, with the clock's time then
+  // (the GIF recording listens here), and at closegraph of a picture drawn
+  // since the last present, which the display would have shown next.
+  std::function<void(const Surface&, std::int64_t clock_ms)> on_present;
 
   // Opening and closing the display (initgraph / closegraph).
   void open_graphics();

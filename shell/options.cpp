@@ -21,6 +21,33 @@ std::optional<long long> to_number(std::string_view s) {
   return v;
 }
 
+// An X window id: decimal, or hexadecimal after 0x, as window tools print
+// them; X ids have 29 bits, and 0 is no window.
+std::optional<std::uint64_t> window_id(std::string_view text) {
+  int base = 10;
+  if (text.starts_with("0x") || text.starts_with("0X")) {
+    text.remove_prefix(2);
+    base = 16;
+  }
+  std::uint64_t v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, base);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v == 0 || v > 0x1FFFFFFF)
+    return std::nullopt;
+  return v;
+}
+
+bool saver_window(ProgramOptions& o, std::string_view text, const char* from, std::string* error) {
+  const auto id = window_id(text);
+  if (!id) {
+    *error = quoted(text) + " is not a window id (decimal, or hexadecimal after 0x)";
+    return false;
+  }
+  o.display.kind = DisplayKind::Saver;
+  o.display.saver_window = *id;
+  o.saver_from = from;
+  return true;
+}
+
 // A comma list of entry numbers of one stage table.
 bool stage_pins(std::vector<int>& pins, const Stage& stage, std::string_view list, std::string* error) {
   pins.clear();
@@ -95,6 +122,7 @@ constexpr OptionRow kOptions[] = {
      "where the show appears: auto (a window in a graphical session, else this\n"
      "terminal), window, terminal or headless",
      [](ProgramOptions& o, const OptionValue& v, std::string*) {
+       o.display_chosen = true;
        o.display.kind = v.text == "window"     ? DisplayKind::Window
                         : v.text == "terminal" ? DisplayKind::Terminal
                         : v.text == "headless" ? DisplayKind::Headless
@@ -111,6 +139,17 @@ constexpr OptionRow kOptions[] = {
                                                        : TerminalPixels::Auto;
        return true;
      }},
+    {"root", nullptr, ValueKind::None, 0, 0, nullptr,
+     "screen-saver mode: the show at once on the root window (on the window\n"
+     "XSCREENSAVER_WINDOW names, when set); keys are not read, SIGTERM ends it",
+     [](ProgramOptions& o, const OptionValue&, std::string*) {
+       o.display.kind = DisplayKind::Saver;
+       o.display.saver_window = 0;
+       o.saver_from = "--root";
+       return true;
+     }},
+    {"window-id", "ID", ValueKind::Text, 0, 0, nullptr, "screen-saver mode on the X window ID (decimal, or hexadecimal after 0x)",
+     [](ProgramOptions& o, const OptionValue& v, std::string* e) { return saver_window(o, v.text, "--window-id", e); }},
     {"fullscreen", nullptr, ValueKind::None, 0, 0, nullptr, "start the window full screen (F11 or Alt+Enter toggles)",
      [](ProgramOptions& o, const OptionValue&, std::string*) { return o.display.fullscreen = true; }},
     {"scale", "N", ValueKind::Integer, 1, 16, nullptr, "window size: N times 640x480 (default: the largest that fits)",
@@ -169,6 +208,13 @@ constexpr OptionRow kOptions[] = {
      "with --scene, the picture the routine drew",
      [](ProgramOptions& o, const OptionValue& v, std::string*) {
        o.screenshot_path = v.text;
+       return true;
+     }},
+    {"record", "FILE.gif", ValueKind::File, 0, 0, nullptr,
+     "record what the display shows as an animated GIF, at the clock's pace\n"
+     "(with --no-delay, the pace the show would have)",
+     [](ProgramOptions& o, const OptionValue& v, std::string*) {
+       o.record_path = v.text;
        return true;
      }},
     {"scene", "NAME[:A,...]", ValueKind::Text, 0, 0, nullptr,
@@ -250,18 +296,20 @@ std::optional<ProgramOptions> parse_command_line(int argc, const char* const* ar
   std::vector<std::pair<const OptionRow*, std::string>> outputs;  // each output's file, the last one given
   for (int a = 1; a < argc; ++a) {
     std::string_view arg = argv[a];
-    if (!arg.starts_with("--") || arg.size() == 2) {
+    // One dash works too (-root), as screen-saver daemons write options.
+    const std::size_t dashes = arg.starts_with("--") ? 2 : arg.starts_with("-") ? 1 : 0;
+    if (dashes == 0 || arg.size() == dashes || arg[dashes] == '-') {
       *error = "unexpected argument " + quoted(arg) + " (see --help)";
       return std::nullopt;
     }
-    arg.remove_prefix(2);
+    arg.remove_prefix(dashes);
     const auto eq = arg.find('=');
     const std::string_view name = arg.substr(0, eq);
     const OptionRow* opt = nullptr;
     for (const OptionRow& s : kOptions)
       if (name == s.name) opt = &s;
     if (!opt) {
-      *error = "unknown option " + quoted(std::string("--").append(name)) + " (see --help)";
+      *error = "unknown option " + quoted(std::string(dashes, '-').append(name)) + " (see --help)";
       return std::nullopt;
     }
     const std::string where = std::string("--").append(name).append(": ");
@@ -307,7 +355,20 @@ std::optional<ProgramOptions> parse_command_line(int argc, const char* const* ar
       return std::nullopt;
     }
   }
+  if (o.display_chosen && !o.saver_from.empty()) {
+    *error = "--display cannot be used with " + o.saver_from + " (the saver window is the display)";
+    return std::nullopt;
+  }
   return o;
+}
+
+bool apply_saver_environment(ProgramOptions& o, const char* xscreensaver_window, std::string* error) {
+  if (!xscreensaver_window || !*xscreensaver_window) return true;
+  const bool root = o.saver_from == "--root";
+  if (!root && !(o.saver_from.empty() && !o.display_chosen)) return true;
+  if (saver_window(o, xscreensaver_window, "XSCREENSAVER_WINDOW", error)) return true;
+  *error = "XSCREENSAVER_WINDOW: " + *error;
+  return false;
 }
 
 std::string help_text() {
@@ -330,7 +391,9 @@ std::string help_text() {
       help.insert(nl + 1, width + 4, ' ');
     out.append("  ").append(l).append(width - l.size() + 2, ' ').append(help).append("\n");
   }
-  out += "\nIn the menu: up and down arrows move the bar, RETURN chooses. Any key ends the show.\n";
+  out += "\nIn the menu: up and down arrows move the bar, RETURN chooses. Any key ends the show.\n"
+         "XSCREENSAVER_WINDOW in the environment starts screen-saver mode on that window.\n"
+         "An option may start with one dash (-root), as screen-saver daemons write them.\n";
   return out;
 }
 

@@ -37,6 +37,11 @@ struct ProgramOptions {
   std::vector<ScriptedKey> keys;
   std::string trace_path;
   std::string screenshot_path;
+  std::string record_path;            // --record: the GIF
+  bool display_chosen = false;        // --display was given
+  // Screen-saver mode (display.kind Saver): where its window came from, for
+  // messages: "--root", "--window-id" or "XSCREENSAVER_WINDOW".
+  std::string saver_from;
   ShowOptions show;
   SceneCall scene;
   bool backdrop = false;  // --scene NAME over the fixed test picture
@@ -70,7 +75,15 @@ std::span<const OptionRow> option_table();
 // line (without the program name).
 std::optional<ProgramOptions> parse_command_line(int argc, const char* const* argv, std::string* error);
 
+// XSCREENSAVER_WINDOW (nullptr or empty: not set), as a screen-saver daemon
+// sets it for the program it starts: it names the saver window under
+// --root, and starts screen-saver mode when neither --root, --window-id nor
+// --display was given. False (with *error set) when it is no window id.
+bool apply_saver_environment(ProgramOptions& o, const char* xscreensaver_window, std::string* error);
+
 // The --help text, made from the table.
 std::string help_text();
+
+inline constexpr const char* kVersion = "talvenik 1.1";
 
 }  // namespace talvenik

@@ -1,10 +1,13 @@
 #include "shell/program.h"
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "platform/classic.h"
 #include "platform/displays/displays.h"
+#include "platform/gif/gif_recording.h"
 #include "platform/machine.h"
 #include "platform/messages.h"
 #include "platform/output_file.h"
@@ -20,19 +23,23 @@ namespace talvenik {
 
 namespace {
 
-constexpr const char* kVersion = "talvenik 1.1";
 constexpr int kOutputLost = 4;  // a --trace or --screenshot could not be written whole
 
-// Registers the built-in driver and font and opens the graphics surface; when
-// it cannot open, reports why on standard output, waits for one key and
-// exits with status 1.
-void open_graphics() {
-  int gdriver, gmode, errorcode;
+// Registers the built-in driver and font and opens the graphics surface;
+// gives graphresult's code.
+int open_graphics_surface() {
+  int gdriver, gmode;
   registerdriver(vga_driver);
   registerfont(triplex_font);
   gdriver = 0;
   initgraph(&gdriver, &gmode, "");
-  errorcode = graphresult();
+  return graphresult();
+}
+
+// Opens the graphics surface; when it cannot open, reports why on standard
+// output, waits for one key and exits with status 1.
+void open_graphics() {
+  const int errorcode = open_graphics_surface();
   if (errorcode != 0) {
     std::printf("Graphics error: %s\n", grapherrormsg(errorcode));
     std::printf("Press any key to halt:");
@@ -80,16 +87,31 @@ void goodbye() {
   closegraph();
 }
 
+// main's settings before the title: the pause between stages and the dot
+// colour and limit; --speed as if chosen on the speed page.
+void start_settings(FrameState& f, const ProgramOptions& o) {
+  show::sd = 300;
+  f.cc = 0;
+  f.ix = 600.0;
+  if (o.speed) show::sd = static_cast<Int>((10 - *o.speed) * 100);
+}
+
+// The seeding and the frame loop, the screenshot kept at its end.
+void seed_and_show(FrameState& f, const ProgramOptions& o, Screenshot& screenshot) {
+  seed_generator(o);
+  ShowOptions show = o.show;
+  if (screenshot.wanted()) show.before_clear = [&screenshot] { screenshot.keep(); };
+  show_loop(f, show);
+  screenshot.take();
+}
+
 // main's steps: start-up, title, menu (or straight to the Run screen), the
 // show, the goodbye. The key that ended the show is left unread.
 void run_show(const ProgramOptions& o, Screenshot& screenshot) {
   FrameState f;
   open_graphics();
   screenshot.arm();
-  show::sd = 300;
-  f.cc = 0;
-  f.ix = 600.0;
-  if (o.speed) show::sd = static_cast<Int>((10 - *o.speed) * 100);
+  start_settings(f, o);
   title_draw();
   delay(500);
   if (o.run)
@@ -97,12 +119,20 @@ void run_show(const ProgramOptions& o, Screenshot& screenshot) {
   else
     display_menu();
   delay(1000);
-  seed_generator(o);
-  ShowOptions show = o.show;
-  if (screenshot.wanted()) show.before_clear = [&screenshot] { screenshot.keep(); };
-  show_loop(f, show);
-  screenshot.take();
+  seed_and_show(f, o, screenshot);
   goodbye();
+}
+
+// Screen-saver mode: the show at once on the saver window, with no title,
+// menu or goodbye. Nobody reads a report there: the one line the display
+// gave on standard error says why it cannot open.
+void run_saver(const ProgramOptions& o, Screenshot& screenshot) {
+  FrameState f;
+  if (open_graphics_surface() != 0) exit(1);
+  screenshot.arm();
+  start_settings(f, o);
+  seed_and_show(f, o, screenshot);
+  closegraph();
 }
 
 // --scene: the opening calls and the seeding, the routine (or the frame and
@@ -127,26 +157,77 @@ void run_scene(const ProgramOptions& o, Screenshot& screenshot) {
   closegraph();
 }
 
+// --record: the GIF hears of every picture the display shows and is
+// finished (its last frame and its end) when the program ends, however it
+// ends.
+class Recording {
+ public:
+  Recording(Machine& m, std::unique_ptr<GifRecording> gif) : m_(m), gif_(std::move(gif)) {
+    if (gif_) m_.on_present = [this](const Surface& s, std::int64_t ms) { gif_->add(s, ms); };
+  }
+  ~Recording() {
+    m_.on_present = nullptr;
+    if (gif_) gif_->finish(m_.clock->now_ms());
+  }
+  Recording(const Recording&) = delete;
+  Recording& operator=(const Recording&) = delete;
+
+ private:
+  Machine& m_;
+  std::unique_ptr<GifRecording> gif_;
+};
+
+// Screen-saver mode needs a window to draw on before anything opens: status
+// 2 when the one named is not there (bad input), 1 without an X server.
+int saver_window_status(const ProgramOptions& o) {
+  std::string why;
+  const SaverWindowCheck check = check_saver_window(o.display.saver_window, &why);
+  if (check == SaverWindowCheck::Usable) return 0;
+  std::fprintf(stderr, "talvenik: %s: %s\n", o.saver_from.c_str(), why.c_str());
+  return check == SaverWindowCheck::NoSuchWindow ? 2 : 1;
+}
+
 int run(const ProgramOptions& o) {
   signals::ignore_broken_pipes();  // a trace into a closed pipe fails like any write
+  const bool saver = o.display.kind == DisplayKind::Saver;
+  if (saver) {
+    if (const int status = saver_window_status(o)) return status;
+  }
   MachineConfig config;
   config.display = o.display;
   config.open_display = open_display;
   config.virtual_clock = o.no_delay;
   config.keys = o.keys;
+  // The GIF first: writing its head may fail where the path looked
+  // writable (a full disk), and it is dropped again if the trace cannot open.
+  std::unique_ptr<GifRecording> gif;
+  if (!o.record_path.empty()) {
+    std::string why;
+    if (!(gif = GifRecording::open(o.record_path, &why))) {
+      std::fprintf(stderr, "talvenik: --record: %s\n", why.c_str());
+      return 2;
+    }
+  }
   Machine m(config);
   MachineScope scope(m);
-  if (!o.trace_path.empty() && !m.trace.open(o.trace_path)) return 2;  // gone since the check: said so
+  if (!o.trace_path.empty() && !m.trace.open(o.trace_path)) {  // gone since the check: said so
+    if (gif) gif->discard();
+    return 2;
+  }
+  Recording recording(m, std::move(gif));
   Screenshot screenshot(o.screenshot_path);
   int status = 0;
   try {
     if (o.action == ProgramOptions::Action::Scene)
       run_scene(o, screenshot);
+    else if (saver)
+      run_saver(o, screenshot);
     else
       run_show(o, screenshot);
   } catch (const ProgramExit& e) {
     screenshot.take();
-    status = e.status;
+    // SIGTERM is how a screen-saver daemon ends the show it started.
+    status = saver && e.status == 128 + SIGTERM ? 0 : e.status;
   }
   // The display first, so that lines held while it covered the terminal
   // appear; then the trace's last lines, whose write may fail too.
@@ -159,7 +240,8 @@ int run(const ProgramOptions& o) {
 
 int program_main(int argc, const char* const* argv) {
   std::string error;
-  const auto options = parse_command_line(argc, argv, &error);
+  auto options = parse_command_line(argc, argv, &error);
+  if (options && !apply_saver_environment(*options, std::getenv("XSCREENSAVER_WINDOW"), &error)) options.reset();
   if (!options) {
     report(error);
     return 2;

@@ -29,6 +29,8 @@ std::unique_ptr<Display> open_display(const DisplayOptions& options, std::string
       return open_window_display(options, error);
     case DisplayKind::Terminal:
       return open_terminal_on_stdio(options, error);
+    case DisplayKind::Saver:
+      return open_saver_display(options, error);
     case DisplayKind::Auto:
       break;
   }

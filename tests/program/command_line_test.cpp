@@ -112,6 +112,14 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
       {{"--screenshot", sub + "/../talvenik-bad-input.trace"}, "' is also the --trace file"},
       {{"--screenshot", link}, "' is also the --trace file"},
       {{"--screenshot", hard1, "--trace", hard2}, "--trace: '"},
+      {{"-bogus"}, "unknown option '-bogus'"},
+      {{"---run"}, "unexpected argument '---run'"},
+      {{"--record", "/nonexistent-dir/r.gif"}, "--record: cannot write '/nonexistent-dir/r.gif'"},
+      {{"--record", "/dev/full"}, "--record: cannot write '/dev/full' (No space left on device)"},
+      {{"--window-id", "0"}, "--window-id: '0' is not a window id"},
+      {{"--window-id", "0x20000000"}, "--window-id: '0x20000000' is not a window id"},
+      {{"--window-id", "12ab"}, "--window-id: '12ab' is not a window id"},
+      {{"--root"}, "--display cannot be used with --root"},  // the runner gives --display headless
   };
   for (const BadInput& c : cases) {
     std::remove(trace.c_str());
@@ -212,6 +220,46 @@ TEST(CommandLine, ValuesReachTheirSettings) {
   EXPECT_EQ(o->show.end_at_ms, 2000);
   EXPECT_EQ(o->show.pins[2], (std::vector<int>{38, 0, 41}));
   EXPECT_TRUE(o->show.pins[0].empty());
+}
+
+// Screen-saver mode's window: --window-id, else the daemon's
+// XSCREENSAVER_WINDOW (which is what --root means when it is set), unless
+// another display was chosen. One dash works as two.
+TEST(CommandLine, SaverWindowComesFromTheOptionsOrTheEnvironment) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* environment;
+    DisplayKind kind;
+    std::uint64_t window;
+    const char* from;
+  };
+  const Case cases[] = {
+      {{"--window-id", "0x1a00007"}, nullptr, DisplayKind::Saver, 0x1a00007, "--window-id"},
+      {{"-window-id", "4242"}, "0x99", DisplayKind::Saver, 4242, "--window-id"},
+      {{"--root"}, nullptr, DisplayKind::Saver, 0, "--root"},
+      {{"-root", "-speed", "3"}, "0x400001", DisplayKind::Saver, 0x400001, "XSCREENSAVER_WINDOW"},
+      {{}, "0x400001", DisplayKind::Saver, 0x400001, "XSCREENSAVER_WINDOW"},
+      {{}, "123", DisplayKind::Saver, 123, "XSCREENSAVER_WINDOW"},
+      {{"--display", "headless"}, "0x400001", DisplayKind::Headless, 0, ""},
+      {{}, "", DisplayKind::Auto, 0, ""},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"talvenik"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    std::string error;
+    auto o = parse_command_line(static_cast<int>(argv.size()), argv.data(), &error);
+    ASSERT_TRUE(o) << error;
+    ASSERT_TRUE(apply_saver_environment(*o, c.environment, &error)) << error;
+    SCOPED_TRACE(c.environment ? c.environment : "no environment");
+    EXPECT_EQ(o->display.kind, c.kind);
+    EXPECT_EQ(o->display.saver_window, c.window);
+    EXPECT_EQ(o->saver_from, c.from);
+  }
+  std::string error;
+  const char* argv[] = {"talvenik"};
+  auto o = parse_command_line(1, argv, &error);
+  EXPECT_FALSE(apply_saver_environment(*o, "0xzz", &error));
+  EXPECT_EQ(error, "XSCREENSAVER_WINDOW: '0xzz' is not a window id (decimal, or hexadecimal after 0x)");
 }
 
 TEST(CommandLine, HelpNamesEveryOptionAndWins) {
