@@ -8,8 +8,14 @@ RELEASE  = $(BUILD)/release
 ASAN     = $(BUILD)/asan-clang
 FUZZB    = $(BUILD)/fuzz
 FUZZ_SECONDS ?= 300
+# make install: DESTDIR stages, PREFIX is where the program goes, SAVERDIR
+# where screen-saver daemons read the settings of their programs.
+PREFIX   ?= /usr/local
+SAVERDIR ?= /usr/share/xscreensaver/config
+INSTALL  = DESTDIR="$(DESTDIR)" PREFIX="$(PREFIX)" SAVERDIR="$(SAVERDIR)" tools/install.sh
 
-.PHONY: all deps release asan run test test-release test-asan bench fuzz fuzz-short gallery golden clean
+.PHONY: all deps release asan run test test-release test-asan bench fuzz fuzz-short gallery golden clean \
+        install uninstall
 
 all: release
 
@@ -65,6 +71,14 @@ golden: release
 	cd $(RELEASE) && TALVENIK_UPDATE_GOLDEN=1 ./tests/catalogues/test_catalogues --gtest_filter='*MatchesItsGolden*' >/dev/null
 	cd $(RELEASE) && TALVENIK_UPDATE_GOLDEN=1 ./tests/pictures/test_pictures >/dev/null
 	git status --short tests/catalogues/golden tests/pictures/golden
+
+# The program, its manual page (section 6), its desktop entry and its
+# screen-saver settings; uninstall removes exactly what install put there.
+install: release
+	@$(INSTALL) install $(RELEASE)
+
+uninstall:
+	@$(INSTALL) uninstall $(RELEASE)
 
 gallery: release
 	tools/make-gallery.sh $(RELEASE)/talvenik gallery

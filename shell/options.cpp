@@ -290,6 +290,11 @@ bool check_value(const OptionRow& opt, OptionValue& v, std::string* error) {
 
 std::span<const OptionRow> option_table() { return kOptions; }
 
+std::span<const SaverSetting> saver_settings() {
+  static constexpr SaverSetting kSettings[] = {{"speed", "Speed", "Slow", "Fast", 7}};
+  return kSettings;
+}
+
 std::optional<ProgramOptions> parse_command_line(int argc, const char* const* argv, std::string* error) {
   ProgramOptions o;
   bool help = false;

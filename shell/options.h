@@ -71,6 +71,17 @@ struct OptionRow {
 
 std::span<const OptionRow> option_table();
 
+// The options a screen-saver daemon's settings dialogue offers, each an
+// integer option of the table shown as a slider over its whole range.
+struct SaverSetting {
+  const char* option;  // a row of the table
+  const char* label;
+  const char* low_label;
+  const char* high_label;
+  long long initial;  // what the program does without the option
+};
+std::span<const SaverSetting> saver_settings();
+
 // Parses argv[1..argc-1]. On bad input gives nothing and sets *error to one
 // line (without the program name).
 std::optional<ProgramOptions> parse_command_line(int argc, const char* const* argv, std::string* error);

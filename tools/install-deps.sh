@@ -6,7 +6,7 @@ want=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libchafa-dev libglib2.0-dev libx11-dev
   hershey-fonts-data libpng-dev liblzma-dev libgif-dev libcairo2-dev
-  xvfb xauth xdotool tmux
+  xvfb xauth xdotool tmux groff-base desktop-file-utils
 )
 missing=()
 for p in "${want[@]}"; do
