@@ -28,6 +28,12 @@ constexpr GifByteType kEndMark = ';';
 constexpr int kColours = 16;
 constexpr int kMaxDelayCs = 65535;
 
+// The one line for a recording that cannot go on, in the words every output
+// of the program uses.
+std::string cannot_write(const std::string& path, const std::string& why) {
+  return "cannot write '" + path + "': " + why;
+}
+
 // Writes all of data at offset; false (errno set) when the file takes less.
 bool write_at(int fd, const GifByteType* data, std::size_t size, off_t offset) {
   while (size > 0) {
@@ -161,7 +167,10 @@ class GifFile final : public GifRecording {
       const std::size_t at = static_cast<std::size_t>(y * kScreenWidth + r.x);
       for (std::size_t x = 0; x < row_.size(); ++x) {
         const GifByteType now = pending_[at + x];
-        row_[x] = transparent != NO_TRANSPARENT_COLOR && now == written_[at + x] ? transparent : now;
+        // An unchanged pixel is transparent, unless its own colour goes on
+        // the run before it (a black pixel beside a black one just drawn).
+        const bool keep = transparent == NO_TRANSPARENT_COLOR || now != written_[at + x] || (x > 0 && row_[x - 1] == now);
+        row_[x] = keep ? now : static_cast<GifByteType>(transparent);
       }
       ok = EGifPutLine(gif_, row_.data(), r.width) == GIF_OK;
     }
@@ -211,8 +220,7 @@ class GifFile final : public GifRecording {
 
   void stop(const std::string& why) {
     stopped_ = true;
-    std::fprintf(stderr, "talvenik: --record: cannot write '%s' (%s); the recording stops here, the show goes on\n",
-                 path_.c_str(), why.c_str());
+    std::fprintf(stderr, "talvenik: --record: %s\n", cannot_write(path_, why).c_str());
   }
 
   std::string path_;
@@ -237,14 +245,14 @@ class GifFile final : public GifRecording {
 std::unique_ptr<GifRecording> GifRecording::open(const std::string& path, std::string* error) {
   const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) {
-    *error = std::string("cannot write '") + path + "' (" + std::strerror(errno) + ")";
+    *error = cannot_write(path, std::strerror(errno));
     return nullptr;
   }
   auto gif = std::make_unique<GifFile>(path, fd);
   std::string why;
   if (!gif->start(&why)) {
     gif->discard();
-    *error = std::string("cannot write '") + path + "' (" + why + ")";
+    *error = cannot_write(path, why);
     return nullptr;
   }
   return gif;

@@ -115,7 +115,7 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
       {{"-bogus"}, "unknown option '-bogus'"},
       {{"---run"}, "unexpected argument '---run'"},
       {{"--record", "/nonexistent-dir/r.gif"}, "--record: cannot write '/nonexistent-dir/r.gif'"},
-      {{"--record", "/dev/full"}, "--record: cannot write '/dev/full' (No space left on device)"},
+      {{"--record", "/dev/full"}, "--record: cannot write '/dev/full': No space left on device"},
       {{"--window-id", "0"}, "--window-id: '0' is not a window id"},
       {{"--window-id", "0x20000000"}, "--window-id: '0x20000000' is not a window id"},
       {{"--window-id", "12ab"}, "--window-id: '12ab' is not a window id"},

@@ -211,8 +211,7 @@ TEST(Recording, AFullDiskStopsTheRecordingNotTheShow) {
   setup.file_size_limit = 24 * 1024;
   const ProgramRun run = run_program(setup);
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.err, "talvenik: --record: cannot write '" + gif +
-                         "' (File too large); the recording stops here, the show goes on\n");
+  EXPECT_EQ(run.err, "talvenik: --record: cannot write '" + gif + "': File too large\n");
   EXPECT_LE(file_size(gif), setup.file_size_limit);
   const auto g = decode(gif);
   ASSERT_TRUE(g) << "the GIF written so far does not decode";
