@@ -51,16 +51,19 @@ struct BadInput {
 };
 
 TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
-  const std::string trace = ::testing::TempDir() + "talvenik-bad-input.trace";
+  // Names of this run's own: other runs of the suite may share the
+  // temporary directory.
+  const std::string name = "talvenik-bad-input-" + std::to_string(::getpid());
+  const std::string trace = ::testing::TempDir() + name + ".trace";
   // Other spellings of the trace's path: through a directory and back, and
   // a symbolic link to it (which does not exist yet either).
-  const std::string sub = ::testing::TempDir() + "talvenik-bad-input-dir";
-  const std::string link = ::testing::TempDir() + "talvenik-bad-input-link";
+  const std::string sub = ::testing::TempDir() + name + "-dir";
+  const std::string link = ::testing::TempDir() + name + "-link";
   ::mkdir(sub.c_str(), 0755);
   std::remove(link.c_str());
   ASSERT_EQ(::symlink(trace.c_str(), link.c_str()), 0);
   // Two names of one existing file.
-  const std::string hard1 = ::testing::TempDir() + "talvenik-bad-input-1", hard2 = ::testing::TempDir() + "talvenik-bad-input-2";
+  const std::string hard1 = ::testing::TempDir() + name + "-1", hard2 = ::testing::TempDir() + name + "-2";
   std::remove(hard1.c_str());
   std::remove(hard2.c_str());
   std::ofstream(hard1) << "kept\n";
@@ -109,7 +112,7 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
       {{"--trace", ::testing::TempDir() + std::string(300, 'n')}, "...': File name too long"},
       // One file for two outputs, however it is spelled.
       {{"--screenshot", trace}, "' is also the --trace file"},
-      {{"--screenshot", sub + "/../talvenik-bad-input.trace"}, "' is also the --trace file"},
+      {{"--screenshot", sub + "/../" + name + ".trace"}, "' is also the --trace file"},
       {{"--screenshot", link}, "' is also the --trace file"},
       {{"--screenshot", hard1, "--trace", hard2}, "--trace: '"},
       {{"-bogus"}, "unknown option '-bogus'"},
