@@ -65,6 +65,21 @@ int create_temp(const std::string& dir, std::string* name) {
   return -1;
 }
 
+// Writes all of data at offset; false (errno set) when the file takes less.
+bool write_at(int fd, std::string_view data, off_t offset) {
+  while (!data.empty()) {
+    const ssize_t n = ::pwrite(fd, data.data(), data.size(), offset);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      return false;
+    }
+    data.remove_prefix(static_cast<std::size_t>(n));
+    offset += n;
+  }
+  return true;
+}
+
 std::string cannot_write(const std::string& path, int error) {
   return "cannot write " + quoted(path) + ": " + std::strerror(error);
 }
@@ -98,6 +113,7 @@ bool OutputFile::open(const std::string& path) {
 
 bool OutputFile::write(std::string_view bytes) {
   if (fd_ < 0) return false;
+  if (!ending_.empty() && regular_) return write_before_ending(bytes);
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
@@ -121,8 +137,26 @@ bool OutputFile::write(std::string_view bytes) {
   return true;
 }
 
+// The bytes and the ending where the ending stood. On failure the ending
+// goes back there (over bytes written before, so it fits on a full disk)
+// and the file is cut after it.
+bool OutputFile::write_before_ending(std::string_view bytes) {
+  std::string data(bytes);
+  data += ending_;
+  if (write_at(fd_, data, good_)) {
+    good_ += static_cast<off_t>(bytes.size());
+    return true;
+  }
+  const int error = errno;
+  const bool whole_before = good_ > 0 && write_at(fd_, ending_, good_);
+  [[maybe_unused]] const int cut = ::ftruncate(fd_, whole_before ? good_ + static_cast<off_t>(ending_.size()) : 0);
+  fail(error);
+  return false;
+}
+
 bool OutputFile::finish() {
   if (fd_ < 0) return !failed_;
+  if (!ending_.empty() && !regular_ && !write(ending_)) return false;
   // Linux closes the descriptor even when close reports EINTR.
   if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR) {
     fail(errno);

@@ -37,6 +37,12 @@ class OutputFile {
   bool is_open() const { return fd_ >= 0; }
   // Writes all of bytes; false once the output has failed.
   bool write(std::string_view bytes);
+  // For a Stream file that is whole only with these bytes at its end (a
+  // GIF's end mark); set before the first write. Each write then goes in
+  // before them, so the file is whole after every write, and one that fails
+  // leaves the file as the last whole write did. A pipe or a device gets
+  // them once, at finish.
+  void end_with(std::string ending) { ending_ = std::move(ending); }
   // Closes the file (and renames it into place); false when anything failed.
   bool finish();
   // Closes without finishing: a Whole file leaves nothing behind.
@@ -45,6 +51,7 @@ class OutputFile {
 
  private:
   void fail(int error);
+  bool write_before_ending(std::string_view bytes);
 
   std::string what_;
   OutputMode mode_;
@@ -54,6 +61,7 @@ class OutputFile {
   int fd_ = -1;
   bool regular_ = false;
   off_t good_ = 0;  // bytes written whole
+  std::string ending_;
   bool failed_ = false;
 };
 

@@ -23,7 +23,7 @@ namespace talvenik {
 
 namespace {
 
-constexpr int kOutputLost = 4;  // a --trace or --screenshot could not be written whole
+constexpr int kOutputLost = 4;  // a --trace, --screenshot or --record could not be written whole
 
 // Registers the built-in driver and font and opens the graphics surface;
 // gives graphresult's code.
@@ -165,9 +165,11 @@ class Recording {
   Recording(Machine& m, std::unique_ptr<GifRecording> gif) : m_(m), gif_(std::move(gif)) {
     if (gif_) m_.on_present = [this](const Surface& s, std::int64_t ms) { gif_->add(s, ms); };
   }
-  ~Recording() {
+  ~Recording() { finish(); }
+  void finish() {
     m_.on_present = nullptr;
     if (gif_) gif_->finish(m_.clock->now_ms());
+    gif_.reset();
   }
   Recording(const Recording&) = delete;
   Recording& operator=(const Recording&) = delete;
@@ -183,7 +185,7 @@ int saver_window_status(const ProgramOptions& o) {
   std::string why;
   const SaverWindowCheck check = check_saver_window(o.display.saver_window, &why);
   if (check == SaverWindowCheck::Usable) return 0;
-  std::fprintf(stderr, "talvenik: %s: %s\n", o.saver_from.c_str(), why.c_str());
+  report(o.saver_from + ": " + why);
   return check == SaverWindowCheck::NoSuchWindow ? 2 : 1;
 }
 
@@ -199,21 +201,12 @@ int run(const ProgramOptions& o) {
   config.virtual_clock = o.no_delay;
   config.keys = o.keys;
   // The GIF first: writing its head may fail where the path looked
-  // writable (a full disk), and it is dropped again if the trace cannot open.
+  // writable (a full disk), before anything else is made.
   std::unique_ptr<GifRecording> gif;
-  if (!o.record_path.empty()) {
-    std::string why;
-    if (!(gif = GifRecording::open(o.record_path, &why))) {
-      std::fprintf(stderr, "talvenik: --record: %s\n", why.c_str());
-      return 2;
-    }
-  }
+  if (!o.record_path.empty() && !(gif = GifRecording::open(o.record_path))) return 2;  // it said why
   Machine m(config);
   MachineScope scope(m);
-  if (!o.trace_path.empty() && !m.trace.open(o.trace_path)) {  // gone since the check: said so
-    if (gif) gif->discard();
-    return 2;
-  }
+  if (!o.trace_path.empty() && !m.trace.open(o.trace_path)) return 2;  // gone since the check: said so
   Recording recording(m, std::move(gif));
   Screenshot screenshot(o.screenshot_path);
   int status = 0;
@@ -230,8 +223,10 @@ int run(const ProgramOptions& o) {
     status = saver && e.status == 128 + SIGTERM ? 0 : e.status;
   }
   // The display first, so that lines held while it covered the terminal
-  // appear; then the trace's last lines, whose write may fail too.
+  // appear (and the recording has its last picture); then the recording's
+  // end and the trace's last lines, whose writes may fail too.
   m.close_graphics();
+  recording.finish();
   m.trace.close();
   return status == 0 && any_output_failed() ? kOutputLost : status;
 }

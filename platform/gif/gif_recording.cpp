@@ -1,78 +1,45 @@
 // The GIF is written frame by frame through giflib into memory; each frame's
-// bytes then go to the file followed by the GIF's end mark, which the next
-// frame overwrites. So the file is a whole GIF after every frame: when a
-// write fails (a full disk) the mark goes back where the last whole frame
-// ended, the file is cut there, and what was recorded stays readable.
+// bytes then go to the file in front of the GIF's end mark (the output keeps
+// the mark at the file's end). So the file is a whole GIF after every frame:
+// when a write fails (a full disk) the file still ends after the last whole
+// frame, with its mark, and what was recorded stays readable.
 #include "platform/gif/gif_recording.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <optional>
+#include <string_view>
 #include <vector>
 
+#include "platform/messages.h"
+#include "platform/output_file.h"
 #include "platform/picture_changes.h"
 
 namespace talvenik {
 
 namespace {
 
-constexpr GifByteType kEndMark = ';';
 constexpr int kColours = 16;
 constexpr int kMaxDelayCs = 65535;
 
-// The one line for a recording that cannot go on, in the words every output
-// of the program uses.
-std::string cannot_write(const std::string& path, const std::string& why) {
-  return "cannot write '" + path + "': " + why;
-}
-
-// Writes all of data at offset; false (errno set) when the file takes less.
-bool write_at(int fd, const GifByteType* data, std::size_t size, off_t offset) {
-  while (size > 0) {
-    const ssize_t n = ::pwrite(fd, data, size, offset);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      if (n == 0) errno = ENOSPC;
-      return false;
-    }
-    data += n;
-    size -= static_cast<std::size_t>(n);
-    offset += n;
-  }
-  return true;
-}
-
 class GifFile final : public GifRecording {
  public:
-  GifFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {
-    struct stat st {};
-    regular_ = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-  }
-
   ~GifFile() override {
     if (gif_) EGifCloseFile(gif_, nullptr);  // after finish or a stop its bytes are not wanted
-    ::close(fd_);
   }
 
-  // The screen, the 16 colours as the global table, and endless looping.
-  bool start(std::string* error) {
+  // Creates the file, then the screen, the 16 colours as the global table,
+  // and endless looping.
+  bool start(const std::string& path) {
+    out_.end_with(";");
+    if (!out_.open(path)) return false;  // the output said why
     int code = 0;
     gif_ = EGifOpen(this, &GifFile::collect, &code);
-    if (!gif_) {
-      *error = GifErrorString(code);
-      return false;
-    }
-    ColorMapObject* map = GifMakeMapObject(kColours, nullptr);
+    ColorMapObject* map = gif_ ? GifMakeMapObject(kColours, nullptr) : nullptr;
     if (!map) {
-      *error = "out of memory";
+      encoder_failed(gif_ ? E_GIF_ERR_NOT_ENOUGH_MEM : code);
       return false;
     }
     for (int i = 0; i < kColours; ++i) {
@@ -89,14 +56,10 @@ class GifFile final : public GifRecording {
                       EGifPutExtensionTrailer(gif_) == GIF_OK;
     GifFreeMapObject(map);
     if (!made) {
-      *error = GifErrorString(gif_->Error);
+      encoder_failed(gif_->Error);
       return false;
     }
-    if (!flush(false)) {
-      *error = std::strerror(errno);
-      return false;
-    }
-    return true;
+    return flush();
   }
 
   void add(const Surface& s, std::int64_t ms) override {
@@ -123,18 +86,14 @@ class GifFile final : public GifRecording {
     if (stopped_) return;
     if (pending_ms_) write_pending(std::max(ms, *pending_ms_ + kShortestFrameMs));
     if (stopped_) return;
-    // giflib writes the end mark once more, over the one already there.
-    const int closed = EGifCloseFile(gif_, nullptr);
+    // giflib's end mark is the one the output keeps at the file's end.
+    EGifCloseFile(gif_, nullptr);
     gif_ = nullptr;
-    if (closed != GIF_OK || !flush(true)) stop(closed != GIF_OK ? "the encoder failed" : std::strerror(errno));
+    bytes_.clear();
+    stopped_ = !out_.finish();
   }
 
   bool stopped() const override { return stopped_; }
-
-  void discard() override {
-    finished_ = true;
-    if (regular_) ::unlink(path_.c_str());  // never a device such as /dev/full
-  }
 
  private:
   static int collect(GifFileType* gif, const GifByteType* bytes, int size) {
@@ -176,11 +135,10 @@ class GifFile final : public GifRecording {
     }
     written_ = pending_;
     ++frames_;
-    if (!ok) {
-      stop("the encoder failed");
-    } else if (!flush(false)) {
-      stop(std::strerror(errno));
-    }
+    if (!ok)
+      encoder_failed(gif_->Error);
+    else
+      flush();
   }
 
   // A colour no changed pixel of r takes, or NO_TRANSPARENT_COLOR.
@@ -195,39 +153,24 @@ class GifFile final : public GifRecording {
     return free == used.end() ? NO_TRANSPARENT_COLOR : static_cast<int>(free - used.begin());
   }
 
-  // Appends the collected bytes where the end mark stands, then a new end
-  // mark after them (unless they end the GIF themselves). On failure puts
-  // the mark back after the last whole frame and cuts the file there.
-  bool flush(bool last) {
-    const int fd = fd_;
-    const bool ok = write_at(fd, bytes_.data(), bytes_.size(), end_) &&
-                    (last || write_at(fd, &kEndMark, 1, end_ + static_cast<off_t>(bytes_.size())));
-    if (ok) {
-      end_ += static_cast<off_t>(bytes_.size());
-      bytes_.clear();
-      return true;
-    }
-    const int why = errno;
-    // Both fit on a full disk: the byte rewritten was written before.
-    if (end_ > 0) {
-      [[maybe_unused]] const bool marked = write_at(fd, &kEndMark, 1, end_);
-      [[maybe_unused]] const int cut = ::ftruncate(fd, end_ + 1);
-    }
+  // The collected bytes into the file; false (the recording stopped, the
+  // output said why) when it cannot take them.
+  bool flush() {
+    const bool written = out_.write(std::string_view(reinterpret_cast<const char*>(bytes_.data()), bytes_.size()));
     bytes_.clear();
-    errno = why;
-    return false;
+    stopped_ = stopped_ || !written;
+    return written;
   }
 
-  void stop(const std::string& why) {
+  // giflib could not go on (it writes only to memory, so: no memory).
+  void encoder_failed(int code) {
     stopped_ = true;
-    std::fprintf(stderr, "talvenik: --record: %s\n", cannot_write(path_, why).c_str());
+    report(std::string("--record: the GIF encoder failed: ") + GifErrorString(code));
   }
 
-  std::string path_;
-  int fd_;
+  OutputFile out_{"--record", OutputMode::Stream};
   GifFileType* gif_ = nullptr;
   std::vector<GifByteType> bytes_;  // encoded, not yet in the file
-  off_t end_ = 0;                   // where the file's end mark stands
   Frame written_{};                 // the picture the frames so far leave
   Frame pending_{};                 // shown, not yet written (its delay is not known yet)
   Frame incoming_{};
@@ -235,26 +178,15 @@ class GifFile final : public GifRecording {
   std::optional<std::int64_t> pending_ms_;
   std::int64_t start_ms_ = 0;
   long frames_ = 0;
-  bool regular_ = false;  // a plain file, which discard may remove
   bool stopped_ = false;
   bool finished_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<GifRecording> GifRecording::open(const std::string& path, std::string* error) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    *error = cannot_write(path, std::strerror(errno));
-    return nullptr;
-  }
-  auto gif = std::make_unique<GifFile>(path, fd);
-  std::string why;
-  if (!gif->start(&why)) {
-    gif->discard();
-    *error = cannot_write(path, why);
-    return nullptr;
-  }
+std::unique_ptr<GifRecording> GifRecording::open(const std::string& path) {
+  auto gif = std::make_unique<GifFile>();
+  if (!gif->start(path)) return nullptr;
   return gif;
 }
 

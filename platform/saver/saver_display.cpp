@@ -17,6 +17,7 @@
 #include "platform/display.h"
 #include "platform/displays/displays.h"
 #include "platform/machine.h"
+#include "platform/messages.h"
 #include "platform/picture_changes.h"
 #include "platform/signals.h"
 #include "platform/surface.h"
@@ -35,6 +36,16 @@ int note_x_error(::Display*, XErrorEvent* e) {
   if (e->error_code == BadWindow || e->error_code == BadDrawable) g_missing = e->resourceid;
   return 0;  // nothing else a saver does is worth ending the show for
 }
+
+// A connection that breaks (the X server went away) must not end the
+// program from inside Xlib, past our exit path: Xlib marks it dead and
+// carries on, and the next pump ends the show.
+bool g_connection_lost = false;
+int note_connection_lost(::Display*) {
+  g_connection_lost = true;
+  return 0;
+}
+void carry_on(::Display*, void*) {}
 
 std::string hex_id(std::uint64_t id) {
   char text[24];
@@ -77,6 +88,8 @@ class SaverDisplay final : public Display {
       : d_(c.display), w_(c.window), attributes_(c.attributes), previous_handler_(previous) {
     width_ = attributes_.width;
     height_ = attributes_.height;
+    previous_io_handler_ = XSetIOErrorHandler(note_connection_lost);
+    XSetIOErrorExitHandler(d_, carry_on, nullptr);
     XSelectInput(d_, w_, ExposureMask | StructureNotifyMask);
     gc_ = XCreateGC(d_, w_, 0, nullptr);
     for (std::size_t i = 0; i < colours_.size(); ++i) colours_[i] = pixel_of(default_palette()[i]);
@@ -85,9 +98,12 @@ class SaverDisplay final : public Display {
 
   ~SaverDisplay() override {
     drop_image();
-    XFreeGC(d_, gc_);
-    XCloseDisplay(d_);
+    if (!g_connection_lost) {  // else nothing of it is left to free
+      XFreeGC(d_, gc_);
+      XCloseDisplay(d_);
+    }
     XSetErrorHandler(previous_handler_);
+    XSetIOErrorHandler(previous_io_handler_);
   }
 
   void present(const Surface& s) override {
@@ -119,6 +135,10 @@ class SaverDisplay final : public Display {
       XEvent ev;
       XNextEvent(d_, &ev);
       handle(ev);
+    }
+    if (g_connection_lost) {
+      report("saver window: the connection to the X server was lost");
+      throw ProgramExit{1};
     }
     if (g_missing == w_) throw ProgramExit{0};  // the daemon took its window away: the show is over
   }
@@ -218,6 +238,7 @@ class SaverDisplay final : public Display {
   Window w_;
   XWindowAttributes attributes_;
   XErrorHandler previous_handler_;
+  XIOErrorHandler previous_io_handler_ = nullptr;
   GC gc_;
   std::array<unsigned long, 16> colours_{};
   unsigned long black_ = 0;

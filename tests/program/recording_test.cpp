@@ -112,9 +112,8 @@ std::vector<std::uint32_t> palette() {
 // 300 ms (the background turned blue), then the end at 1000 ms.
 TEST(Recording, FramesHoldTheShownPicturesTheirChangedRectanglesAndTheClocksDelays) {
   const std::string path = temp_path("unit.gif");
-  std::string error;
-  auto gif = GifRecording::open(path, &error);
-  ASSERT_TRUE(gif) << error;
+  auto gif = GifRecording::open(path);
+  ASSERT_TRUE(gif);
   Surface s;
   std::vector<Frame> expected;
   gif->add(s, 0);
@@ -202,7 +201,8 @@ TEST(Recording, NoDelayRecordsThePaceTheShowWouldHave) {
 }
 
 // The file may not grow past 24 KiB, as on a full disk: one message, the
-// show goes on to its end, and the GIF holds the frames before the failure.
+// show goes on to its end (then status 4, as for every output that could
+// not be written), and the GIF holds the frames before the failure.
 TEST(Recording, AFullDiskStopsTheRecordingNotTheShow) {
   RunSetup setup;
   setup.trace = false;
@@ -210,7 +210,7 @@ TEST(Recording, AFullDiskStopsTheRecordingNotTheShow) {
   setup.args = {"--display", "headless", "--no-delay", "--seed", "2", "--run", "--frames", "3", "--record", gif};
   setup.file_size_limit = 24 * 1024;
   const ProgramRun run = run_program(setup);
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 4);
   EXPECT_EQ(run.err, "talvenik: --record: cannot write '" + gif + "': File too large\n");
   EXPECT_LE(file_size(gif), setup.file_size_limit);
   const auto g = decode(gif);

@@ -4,7 +4,7 @@
 # XSCREENSAVER_WINDOW). The window then shows the frame at the largest
 # integer scale that fits, black around it, and follows the window's size;
 # keys and clicks sent to the window do not end the show; SIGTERM ends it
-# within 100 ms with status 0. --root draws on the root window. An id that
+# within 100 ms with status 0, and so does the window's destruction. --root draws on the root window. An id that
 # is no window to draw on (none at all, a pixmap, an input-only window, no
 # number) gets one line and status 2.
 #   saver_e2e.sh PROGRAM SAVER_HOST
@@ -139,6 +139,16 @@ wait_frame 1 || fail "XSCREENSAVER_WINDOW: the show did not start"
 wait_scale 1
 terminate
 [ "$status" = 0 ] || fail "XSCREENSAVER_WINDOW, SIGTERM: status $status, want 0"
+
+# 7. The daemon destroys its window: the show ends, status 0.
+start --window-id "$win"
+wait_frame 1 || fail "the show did not start for the window to go"
+"$host" destroy "$win"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && { kill -KILL "$pid"; fail "the show went on without its window"; }
+wait "$pid"
+status=$?
+[ "$status" = 0 ] || fail "the window destroyed: status $status, want 0"
 
 [ $failures -eq 0 ] && echo "saver end-to-end: all passed"
 exit $((failures > 0))

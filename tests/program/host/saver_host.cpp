@@ -4,6 +4,8 @@
 //                                 window) and "input-only ID", then stays
 //                                 until it is killed
 //   saver_host resize ID W H      resizes a window (an ID may be "root")
+//   saver_host destroy ID         destroys a window, as a daemon does when
+//                                 the screen unlocks
 //   saver_host shot ID FILE.png   the window's contents as a PNG
 //   saver_host compare ID FILE.png  whether the window shows the 640 x 480
 //                                 picture FILE.png at the largest integer
@@ -178,6 +180,11 @@ int main(int argc, char** argv) {
     XSync(d, False);
     return 0;
   }
+  if (cmd == "destroy" && argc == 3) {
+    XDestroyWindow(d, window_id(d, argv[2]));
+    XSync(d, False);
+    return 0;
+  }
   if (argc >= 3 && !capture(d, window_id(d, argv[2]), &shot)) {
     std::fprintf(stderr, "saver_host: cannot read window %s\n", argv[2]);
     return 2;
@@ -191,6 +198,6 @@ int main(int argc, char** argv) {
     }
     return compare(shot, &reference);
   }
-  std::fprintf(stderr, "usage: saver_host window W H | resize ID W H | shot ID FILE | compare ID FILE | scaled ID\n");
+  std::fprintf(stderr, "usage: saver_host window W H | resize ID W H | destroy ID | shot ID FILE | compare ID FILE | scaled ID\n");
   return 2;
 }
