@@ -70,11 +70,29 @@ void BM_Circles599_Cairo(benchmark::State& state) {
 }
 BENCHMARK(BM_Circles599_Cairo);
 
-// --- filling the plot area (a flood fill; cairo fills the same rectangle)
+// --- filling the plot area (a flood fill; cairo fills the same rectangle),
+// solid (1) and in two patterns (8 cross-hatch, 11 close dots)
 
 void BM_FloodfillPlotArea_Surface(benchmark::State& state) {
   Surface s;
   s.rectangle(kPlotLeft - 1, kPlotTop - 1, kPlotRight + 1, kPlotBottom + 1);
+  const int pattern = static_cast<int>(state.range(0));
+  int colour = 1;
+  for (auto _ : state) {
+    s.setfillstyle(pattern, colour);
+    colour = colour % 14 + 1;
+    s.floodfill(300, 200, 15);
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+  state.SetItemsProcessed(state.iterations() * kPlotPixels);
+}
+BENCHMARK(BM_FloodfillPlotArea_Surface)->Arg(1)->Arg(8)->Arg(11);
+
+// A small disc: the inside of a circle of radius 5, as the molecule scenes
+// fill their particles (goal: under 0.5 us).
+void BM_FloodfillDisc5_Surface(benchmark::State& state) {
+  Surface s;
+  s.circle(300, 200, 5);
   int colour = 1;
   for (auto _ : state) {
     s.setfillstyle(1, colour);
@@ -82,9 +100,8 @@ void BM_FloodfillPlotArea_Surface(benchmark::State& state) {
     s.floodfill(300, 200, 15);
     benchmark::DoNotOptimize(s.pixels.data());
   }
-  state.SetItemsProcessed(state.iterations() * kPlotPixels);
 }
-BENCHMARK(BM_FloodfillPlotArea_Surface);
+BENCHMARK(BM_FloodfillDisc5_Surface);
 
 void BM_FloodfillPlotArea_Cairo(benchmark::State& state) {
   Cairo c;
