@@ -1,6 +1,7 @@
 // libFuzzer target: the input bytes become a sequence of surface calls with
-// arbitrary arguments. Crashes, sanitizer reports, hangs (-timeout) and any
-// setting left out of range are failures.
+// arbitrary arguments. Crashes, sanitizer reports, hangs (-timeout), any
+// setting left out of range and any changed pixel outside the surface's
+// damage are failures.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,9 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   surface->reset();
   ByteSource src{data, size};
   talvenik::testing::SurfaceCaller<ByteSource> caller(src);
+  static talvenik::Surface* before = new talvenik::Surface;
   for (int calls = 0; calls < 64 && !src.done(); ++calls) {
+    surface->damage.clear();
+    *before = *surface;
     caller.call(*surface);
     if (!talvenik::testing::state_in_range(*surface)) std::abort();
+    if (!talvenik::testing::damage_covers_changes(*before, *surface)) std::abort();
   }
   return 0;
 }

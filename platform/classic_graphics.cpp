@@ -12,12 +12,11 @@ const int triplex_font = 1;
 
 namespace {
 
-// Traces a call and hands back the surface, marked as drawn on.
+// Traces a call and hands back the surface (which keeps its own damage).
 template <typename... Args>
 Surface& draw(const char* name, Args... args) {
   Machine& m = machine();
   m.trace.call(name, {static_cast<long long>(args)...});
-  m.picture_changed = true;
   return m.surface;
 }
 
@@ -111,14 +110,12 @@ void pixel_detail::trace(const char* name, int x, int y, long long c) { machine(
 void fillpoly(int numpoints, const int* points) {
   Machine& m = machine();
   m.trace.call_points("fillpoly", numpoints, points);
-  m.picture_changed = true;
   m.surface.fillpoly(numpoints, points);
 }
 
 void drawpoly(int numpoints, const int* points) {
   Machine& m = machine();
   m.trace.call_points("drawpoly", numpoints, points);
-  m.picture_changed = true;
   m.surface.drawpoly(numpoints, points);
 }
 
@@ -136,7 +133,6 @@ void outtext(const char* text) {
   Machine& m = machine();
   const std::string_view s = text ? std::string_view(text) : std::string_view();
   m.trace.call_text("outtext", s);
-  m.picture_changed = true;
   m.surface.outtext(s);
 }
 

@@ -84,7 +84,6 @@ void Machine::open_graphics() {
   graph_result = graphics_open ? grOk : grNotDetected;
   if (!graphics_open) std::fprintf(stderr, "talvenik: %s\n", display_error.c_str());
   surface.reset();
-  picture_changed = true;
   deadline_.reset();
   last_present_.reset();
 }
@@ -95,7 +94,7 @@ void Machine::install_signals() {
 }
 
 void Machine::close_graphics() {
-  if (graphics_open && picture_changed && on_present) on_present(surface, clock->now_ms());
+  if (graphics_open && !surface.damage.empty() && on_present) on_present(surface, clock->now_ms());
   display.reset();
   graphics_open = false;
 }
@@ -130,7 +129,9 @@ void Machine::pump(int timeout_ms) {
   deliver_scripted_keys();
 }
 
-bool Machine::present_pending() const { return display && (picture_changed || display->needs_redraw()); }
+bool Machine::present_pending() const {
+  return display && (!surface.damage.empty() || display->needs_redraw());
+}
 
 int Machine::present_if_due() {
   if (!present_pending()) return 0;
@@ -142,7 +143,7 @@ int Machine::present_if_due() {
   }
   display->present(surface);
   if (on_present) on_present(surface, clock->now_ms());
-  picture_changed = false;
+  surface.damage.clear();
   last_present_ = Steady::now();
   return 0;
 }

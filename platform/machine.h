@@ -68,7 +68,6 @@ class Machine {
   std::unique_ptr<Display> display;
   int graph_result = 0;
   bool graphics_open = false;
-  bool picture_changed = false;   // drawn on since the last present
   // Told of every picture the display shows, with the clock's time then
   // (the GIF recording listens here), and at closegraph of a picture drawn
   // since the last present, which the display would have shown next.
@@ -79,7 +78,8 @@ class Machine {
   void close_graphics();
 
   // The waits: each pumps display events into the key queue; delay and
-  // getch also present the picture when it changed or the display asks for
+  // getch also present the picture when it changed (the surface's damage
+  // is not empty; the present takes it) or the display asks for
   // a redraw, as soon as the display's interval allows: later in the same
   // wait if it lasts that long, else in the next one. kbhit only looks: the
   // picture in the middle of a frame is not worth showing. After SIGINT,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -41,11 +42,37 @@ struct TextSettings {
   int horiz = 0, vert = 2;       // left, top
 };
 
+// A rectangle of the frame, x0..x1 by y0..y1 inclusive; empty when x0 > x1.
+// As the surface's damage it covers every pixel drawn since the picture was
+// last handed to the display, so a display can send only that part.
+struct Damage {
+  int x0 = kScreenWidth, y0 = kScreenHeight, x1 = -1, y1 = -1;
+
+  bool empty() const { return x0 > x1; }
+  // Grows to cover x0..x1 by y0..y1 (on the screen, x0 <= x1, y0 <= y1).
+  void add(int ax0, int ay0, int ax1, int ay1) {
+    if (ax0 < x0) x0 = ax0;
+    if (ay0 < y0) y0 = ay0;
+    if (ax1 > x1) x1 = ax1;
+    if (ay1 > y1) y1 = ay1;
+  }
+  void add(const Damage& d) {
+    if (!d.empty()) add(d.x0, d.y0, d.x1, d.y1);
+  }
+  void add_all() { add(0, 0, kScreenWidth - 1, kScreenHeight - 1); }
+  void clear() { *this = {}; }
+  bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+  friend bool operator==(const Damage&, const Damage&) = default;
+};
+
 class Surface {
  public:
   Surface();
 
   Frame pixels{};                // colour index 0..15 of every pixel, row-major
+  // What the drawing calls touched since the machine last presented the
+  // picture (code that writes `pixels` itself adds to it).
+  Damage damage;
   int color = 15;                // drawing colour, masked
   int bkcolor = 0;               // palette entry shown for colour index 0
   LineSettings line_settings;
@@ -102,6 +129,10 @@ class Surface {
 // The default EGA/VGA palette as 0xAARRGGBB, and the frame as the display
 // shows it (colour index 0 shows the background colour's entry).
 const std::array<std::uint32_t, 16>& default_palette();
+// The colour each index shows as on this surface (index 0: its background colour's).
+std::array<std::uint32_t, 16> shown_palette(const Surface& s);
 void to_argb(const Surface& s, std::uint32_t* out /* kScreenWidth * kScreenHeight */);
+// Only the rectangle r (not empty), into rows `pitch` pixels apart.
+void to_argb(const Surface& s, const Damage& r, std::uint32_t* out, std::size_t pitch);
 
 }  // namespace talvenik

@@ -11,10 +11,23 @@ const std::array<std::uint32_t, 16>& default_palette() {
   return palette;
 }
 
-void to_argb(const Surface& s, std::uint32_t* out) {
+std::array<std::uint32_t, 16> shown_palette(const Surface& s) {
   std::array<std::uint32_t, 16> colours = default_palette();
   colours[0] = default_palette()[static_cast<std::size_t>(s.bkcolor & kMaxColor)];
+  return colours;
+}
+
+void to_argb(const Surface& s, std::uint32_t* out) {
+  const std::array<std::uint32_t, 16> colours = shown_palette(s);
   for (std::size_t i = 0; i < s.pixels.size(); ++i) out[i] = colours[s.pixels[i] & kMaxColor];
+}
+
+void to_argb(const Surface& s, const Damage& r, std::uint32_t* out, std::size_t pitch) {
+  const std::array<std::uint32_t, 16> colours = shown_palette(s);
+  for (int y = r.y0; y <= r.y1; ++y, out += pitch) {
+    const std::uint8_t* in = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
+    for (int x = r.x0; x <= r.x1; ++x) out[x - r.x0] = colours[in[x] & kMaxColor];
+  }
 }
 
 }  // namespace talvenik

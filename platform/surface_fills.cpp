@@ -1,5 +1,8 @@
 // Fill patterns, pattern spans, flood fill and polygon fill.
+#include <string.h>  // memrchr
+
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <vector>
 
@@ -35,11 +38,14 @@ void solid_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1, int colour) {
   x0 = std::max(x0, c.x0);
   x1 = std::min(x1, c.x1);
   if (x0 > x1) return;
+  touched(s, x0, y, x1, y);
   std::memset(&s.pixels[static_cast<std::size_t>(y * kScreenWidth + x0)], colour,
               static_cast<std::size_t>(x1 - x0 + 1));
 }
 
-// The pattern is anchored to the screen, so neighbouring fills line up.
+// The pattern is anchored to the screen, so neighbouring fills line up. A
+// pattern row repeats every 8 pixels, so the span is written 8 bytes at a
+// time: the row's bytes as one word, turned to start at x0's place in it.
 void fill_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1) {
   const int pattern = s.fill_settings.pattern;
   if (pattern <= 1) return solid_span(s, c, y, x0, x1, pattern == 0 ? 0 : s.fill_settings.color);
@@ -47,12 +53,18 @@ void fill_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1) {
   x0 = std::max(x0, c.x0);
   x1 = std::min(x1, c.x1);
   if (x0 > x1) return;
+  touched(s, x0, y, x1, y);
   const std::uint8_t bits = fill_patterns()[static_cast<std::size_t>(pattern)][static_cast<std::size_t>(y & 7)];
-  std::uint8_t row[8];
-  for (int i = 0; i < 8; ++i)
-    row[i] = static_cast<std::uint8_t>((bits & (0x80 >> i)) ? s.fill_settings.color : 0);
-  std::uint8_t* p = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
-  for (i64 x = x0; x <= x1; ++x) p[x] = row[x & 7];
+  std::uint8_t row[16];
+  for (int i = 0; i < 16; ++i)
+    row[i] = static_cast<std::uint8_t>((bits & (0x80 >> (i & 7))) ? s.fill_settings.color : 0);
+  std::uint64_t word;
+  std::memcpy(&word, row + (x0 & 7), sizeof word);
+  std::uint8_t* p = &s.pixels[static_cast<std::size_t>(y * kScreenWidth + x0)];
+  const auto n = static_cast<std::size_t>(x1 - x0 + 1);
+  std::size_t k = 0;
+  for (; k + 8 <= n; k += 8) std::memcpy(p + k, &word, sizeof word);
+  std::memcpy(p + k, &word, n - k);
 }
 
 }  // namespace raster
@@ -63,64 +75,94 @@ struct Span {
   int y, x0, x1;
 };
 
+// The first x in from..to whose byte is not `value`, else to + 1; 8 bytes
+// at a time while they all match.
+i64 find_other(const std::uint8_t* row, i64 from, i64 to, std::uint8_t value) {
+  const std::uint64_t all = 0x0101010101010101ull * value;
+  for (; from + 8 <= to + 1; from += 8) {
+    std::uint64_t w;
+    std::memcpy(&w, row + from, sizeof w);
+    if (const std::uint64_t diff = w ^ all) return from + std::countr_zero(diff) / 8;
+  }
+  while (from <= to && row[from] == value) ++from;
+  return from;
+}
+
+// What a fill remembers of the runs it reached, kept between fills: the
+// reached run that starts at pixel i has mark[i] == generation and ends at
+// end[i]. A new generation forgets them all at once, so a fill touches only
+// the marks of its own runs.
+struct FloodMarks {
+  std::vector<std::uint32_t> mark = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
+  std::vector<std::int16_t> end = std::vector<std::int16_t>(kScreenWidth * kScreenHeight);
+  std::uint32_t generation = 0;
+  std::vector<Span> runs, todo;
+
+  void next_generation() {
+    if (++generation == 0) {
+      std::fill(mark.begin(), mark.end(), 0);
+      generation = 1;
+    }
+    runs.clear();
+    todo.clear();
+  }
+};
+
 }  // namespace
 
-// Marks the region first (every pixel reachable from the seed without
-// crossing the border colour, inside the clip) and paints it afterwards, so
-// the pattern's colours never feed back into the search. One byte a pixel
-// says "closed" (the border colour, or already reached), so the row scans
-// are byte searches.
+// The region is every pixel reachable from the seed through its four
+// neighbours without crossing the border colour, inside the clip. It is
+// found as runs: a row's maximal stretch of non-border pixels (two byte
+// searches), each reached once; the rows above and below a run are searched
+// only across it. All runs are found on the picture as it was and painted
+// afterwards, so the pattern's colours never feed back into the search.
 void Surface::floodfill(int x, int y, int border) {
   border &= kMaxColor;
   const Clip c = clip_of(*this);
   const i64 ax = abs_x(*this, x), ay = abs_y(*this, y);
   if (!c.contains(ax, ay)) return;
-  const auto at = [](i64 px, i64 py) { return static_cast<std::size_t>(py * kScreenWidth + px); };
-  if (pixels[at(ax, ay)] == border) return;
-
-  thread_local std::vector<std::uint8_t> closed_store;
-  thread_local std::vector<Span> span_store;
-  thread_local std::vector<std::pair<int, int>> seed_store;
-  std::vector<std::uint8_t>& closed = closed_store;
-  std::vector<Span>& spans = span_store;
-  std::vector<std::pair<int, int>>& seeds = seed_store;
-  closed.resize(pixels.size());
-  const i64 width = c.x1 - c.x0 + 1;  // locals, so byte stores cannot alias them
   const auto border_byte = static_cast<std::uint8_t>(border);
-  for (i64 row = c.y0; row <= c.y1; ++row) {
-    const std::uint8_t* from = &pixels[at(c.x0, row)];
-    std::uint8_t* to = &closed[at(c.x0, row)];
-    for (i64 i = 0; i < width; ++i) to[i] = from[i] == border_byte;
-  }
-  spans.clear();
-  seeds.clear();
+  const auto row = [&](i64 py) { return &pixels[static_cast<std::size_t>(py * kScreenWidth)]; };
+  if (row(ay)[ax] == border_byte) return;
 
-  // The first x in from..to (from <= to + 1) whose closed byte is `value`, else to + 1.
-  const auto find = [&](i64 from, i64 to, i64 row, std::uint8_t value) -> i64 {
-    if (from > to) return to + 1;
-    const std::uint8_t* base = &closed[at(0, row)];
-    const void* hit = std::memchr(base + from, value, static_cast<std::size_t>(to - from + 1));
-    return hit ? static_cast<const std::uint8_t*>(hit) - base : to + 1;
+  thread_local FloodMarks marks;
+  FloodMarks& m = marks;
+  m.next_generation();
+  // The run through the open pixel (px, py), whose left end is px when
+  // left_closed (px - 1 is border), else searched for; kept when new.
+  // Gives the run's right end.
+  const auto reach = [&](i64 px, i64 py, bool left_closed) -> i64 {
+    const std::uint8_t* r = row(py);
+    i64 l = px;
+    if (!left_closed && px > c.x0) {
+      const void* hit = memrchr(r + c.x0, border_byte, static_cast<std::size_t>(px - c.x0));
+      l = hit ? static_cast<const std::uint8_t*>(hit) - r + 1 : c.x0;
+    }
+    const std::size_t at = static_cast<std::size_t>(py * kScreenWidth + l);
+    if (m.mark[at] == m.generation) return m.end[at];
+    const void* hit = std::memchr(r + px, border_byte, static_cast<std::size_t>(c.x1 - px + 1));
+    const i64 e = hit ? static_cast<const std::uint8_t*>(hit) - r - 1 : c.x1;
+    m.mark[at] = m.generation;
+    m.end[at] = static_cast<std::int16_t>(e);
+    m.runs.push_back({static_cast<int>(py), static_cast<int>(l), static_cast<int>(e)});
+    m.todo.push_back(m.runs.back());
+    return e;
   };
-  seeds.emplace_back(static_cast<int>(ax), static_cast<int>(ay));
-  while (!seeds.empty()) {
-    const auto [sx, sy] = seeds.back();
-    seeds.pop_back();
-    if (closed[at(sx, sy)]) continue;
-    i64 l = sx;
-    while (l > c.x0 && !closed[at(l - 1, sy)]) --l;
-    const i64 r = find(sx, c.x1, sy, 1) - 1;
-    std::memset(&closed[at(l, sy)], 1, static_cast<std::size_t>(r - l + 1));
-    spans.push_back({sy, static_cast<int>(l), static_cast<int>(r)});
-    for (const int ny : {sy - 1, sy + 1}) {
+  reach(ax, ay, false);
+  while (!m.todo.empty()) {
+    const Span s = m.todo.back();
+    m.todo.pop_back();
+    for (const i64 ny : {i64{s.y} - 1, i64{s.y} + 1}) {
       if (ny < c.y0 || ny > c.y1) continue;
-      for (i64 nx = find(l, r, ny, 0); nx <= r; nx = find(nx, r, ny, 0)) {
-        seeds.emplace_back(static_cast<int>(nx), ny);
-        nx = find(nx, r, ny, 1);  // past this open run
+      const std::uint8_t* r = row(ny);
+      for (i64 nx = s.x0; nx <= s.x1;) {
+        const i64 open = find_other(r, nx, s.x1, border_byte);
+        if (open > s.x1) break;
+        nx = reach(open, ny, open > s.x0) + 2;  // past the run and the border pixel ending it
       }
     }
   }
-  for (const Span& s : spans) fill_span(*this, c, s.y, s.x0, s.x1);
+  for (const Span& s : m.runs) fill_span(*this, c, s.y, s.x0, s.x1);
 }
 
 namespace {

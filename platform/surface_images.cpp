@@ -60,8 +60,10 @@ namespace {
 template <typename Op>
 void put_rows(Surface& s, const Clip& c, i64 x0, i64 y0, i64 w, i64 h, const std::uint8_t* src, Op op) {
   const i64 xa = std::max(x0, c.x0), xb = std::min(x0 + w - 1, c.x1);
-  if (xa > xb) return;
-  for (i64 y = std::max(y0, c.y0); y <= std::min(y0 + h - 1, c.y1); ++y) {
+  const i64 ya = std::max(y0, c.y0), yb = std::min(y0 + h - 1, c.y1);
+  if (xa > xb || ya > yb) return;
+  touched(s, xa, ya, xb, yb);
+  for (i64 y = ya; y <= yb; ++y) {
     std::uint8_t* d = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
     const std::uint8_t* r = src + (y - y0) * w;
     for (i64 x = xa; x <= xb; ++x) d[x] = static_cast<std::uint8_t>(op(d[x], r[x - x0] & kMaxColor) & kMaxColor);

@@ -60,6 +60,17 @@ void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int
   // Walk the frame index: the major axis is already inside the clip, so
   // only the minor coordinate needs checking.
   const i64 n_lo = x_major ? c.y0 : c.x0, n_hi = x_major ? c.y1 : c.x1;
+  // The pixels lie between the first and the last visible step: that box,
+  // its minor side clipped, is what the line may touch.
+  const i64 q_last = static_cast<i64>((static_cast<i128>(2) * last * dn + dm) / den);
+  const i64 n_from = std::max(std::min(n1 + sn * q, n1 + sn * q_last), n_lo);
+  const i64 n_to = std::min(std::max(n1 + sn * q, n1 + sn * q_last), n_hi);
+  if (n_from > n_to) return;
+  const i64 m_from = std::min(m1 + sm * first, m1 + sm * last), m_to = std::max(m1 + sm * first, m1 + sm * last);
+  if (x_major)
+    touched(s, m_from, n_from, m_to, n_to);
+  else
+    touched(s, n_from, m_from, n_to, m_to);
   const i64 major_step = x_major ? sm : sm * kScreenWidth, minor_step = x_major ? sn * kScreenWidth : sn;
   i64 n = n1 + sn * q;
   i64 index = x_major ? n * kScreenWidth + m1 + sm * first : (m1 + sm * first) * kScreenWidth + n;

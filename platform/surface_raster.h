@@ -36,8 +36,16 @@ inline Clip clip_of(const Surface& s) {
 inline i64 abs_x(const Surface& s, i64 x) { return x + s.viewport.left; }
 inline i64 abs_y(const Surface& s, i64 y) { return y + s.viewport.top; }
 
+// Every pixel write goes through one of these, or marks the surface's
+// damage itself; their coordinates are inside the screen by then.
+inline void touched(Surface& s, i64 x0, i64 y0, i64 x1, i64 y1) {
+  s.damage.add(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
+}
+
 inline void put(Surface& s, const Clip& c, i64 x, i64 y, int colour) {
-  if (c.contains(x, y)) s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(colour);
+  if (!c.contains(x, y)) return;
+  s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(colour);
+  touched(s, x, y, x, y);
 }
 
 // The twelve fill patterns, 8 rows of 8 bits, bit 7 the leftmost pixel.

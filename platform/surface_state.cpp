@@ -17,6 +17,7 @@ Surface::Surface() { reset(); }
 
 void Surface::reset() {
   pixels.fill(0);
+  damage.add_all();
   color = kMaxColor;
   bkcolor = 0;
   line_settings = {};
@@ -27,7 +28,11 @@ void Surface::reset() {
 }
 
 void Surface::setcolor(int c) { color = c & kMaxColor; }
-void Surface::setbkcolor(int c) { bkcolor = c & kMaxColor; }
+void Surface::setbkcolor(int c) {
+  if (bkcolor == (c & kMaxColor)) return;
+  bkcolor = c & kMaxColor;
+  damage.add_all();  // every pixel of colour 0 shows the new colour
+}
 
 void Surface::setlinestyle(int style, unsigned pattern, int thickness) {
   if (style < 0 || style > 4 || thickness < 1 || thickness > 3) return;
@@ -52,6 +57,7 @@ void Surface::setviewport(int left, int top, int right, int bottom, int clip) {
 
 void Surface::cleardevice() {
   pixels.fill(0);
+  damage.add_all();
   cp_x = cp_y = 0;
 }
 

@@ -32,6 +32,7 @@ class ManualClock final : public Clock {
 class FakeDisplay final : public Display {
  public:
   int presents = 0;
+  Damage damage;  // what the last present was told had changed
   int interval_ms = 0;
   bool keyboard = true;
   bool redraw = false;
@@ -39,8 +40,9 @@ class FakeDisplay final : public Display {
   std::deque<std::pair<std::size_t, Key>> arrivals;  // (pump number, key)
   ManualClock* clock = nullptr;  // when set, each pump spends its timeout on it
 
-  void present(const Surface&) override {
+  void present(const Surface& s) override {
     ++presents;
+    damage = s.damage;
     redraw = false;
   }
   void pump(KeyQueue& keys, int timeout_ms) override {

@@ -172,6 +172,23 @@ TEST(Present, OnlyAChangedPictureAndOnlyInWaits) {
   EXPECT_EQ(d.presents, 4) << "a key already waiting: no present";
 }
 
+TEST(Present, TellsTheDisplayWhatChangedSinceTheLastPresent) {
+  TestMachine m;
+  FakeDisplay& d = use_fake_display(*m);
+  delay(10);
+  EXPECT_EQ(d.damage, (Damage{0, 0, kScreenWidth - 1, kScreenHeight - 1})) << "the opening clears the screen";
+  putpixel(3, 4, WHITE);
+  line(10, 10, 20, 12);
+  delay(10);
+  EXPECT_EQ(d.damage, (Damage{3, 4, 20, 12}));
+  circle(100, 100, 2);
+  delay(10);
+  EXPECT_EQ(d.damage, (Damage{98, 98, 102, 102})) << "only what came after the last present";
+  setcolor(RED);
+  delay(10);
+  EXPECT_EQ(d.presents, 3) << "a new colour alone changes no pixel";
+}
+
 TEST(Present, NoMoreOftenThanTheDisplayAllows) {
   TestMachine m;
   FakeDisplay& d = use_fake_display(*m);
@@ -181,7 +198,7 @@ TEST(Present, NoMoreOftenThanTheDisplayAllows) {
   putpixel(2, 2, RED);
   delay(10);
   EXPECT_EQ(d.presents, 1) << "the next present is not due for an hour";
-  EXPECT_TRUE(m->picture_changed) << "the change stays pending for a later wait";
+  EXPECT_FALSE(m->surface.damage.empty()) << "the change stays pending for a later wait";
 }
 
 TEST(Signals, EndTheNextWaitWithTheirStatus) {

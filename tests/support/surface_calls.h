@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "platform/surface.h"
@@ -99,6 +100,22 @@ inline bool state_in_range(const Surface& s) {
          s.fill_settings.color >= 0 && s.fill_settings.color <= kMaxColor && v.left >= 0 && v.top >= 0 &&
          v.left <= v.right && v.top <= v.bottom && v.right < kScreenWidth && v.bottom < kScreenHeight &&
          s.text_settings.charsize >= 1 && s.text_settings.charsize <= 10;
+}
+
+// True when the damage covers every pixel that shows differently now than in
+// `before` (a new background colour changes every pixel of colour 0).
+inline bool damage_covers_changes(const Surface& before, const Surface& after) {
+  const Damage& d = after.damage;
+  if (before.bkcolor != after.bkcolor && d != Damage{0, 0, kScreenWidth - 1, kScreenHeight - 1}) return false;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::size_t row = static_cast<std::size_t>(y * kScreenWidth);
+    if (std::memcmp(&before.pixels[row], &after.pixels[row], kScreenWidth) == 0) continue;
+    for (int x = 0; x < kScreenWidth; ++x)
+      if (before.pixels[row + static_cast<std::size_t>(x)] != after.pixels[row + static_cast<std::size_t>(x)] &&
+          !d.contains(x, y))
+        return false;
+  }
+  return true;
 }
 
 }  // namespace talvenik::testing

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <deque>
+#include <random>
 
 #include "platform/surface.h"
+#include "platform/surface_raster.h"
 #include "support/pixels.h"
 
 namespace talvenik {
@@ -88,6 +91,70 @@ TEST(SurfaceFloodfill, FollowsAWindingRegion) {
   s.setfillstyle(1, 6);
   s.floodfill(0, 0, 15);
   EXPECT_EQ(count_pixels(s, 6), kScreenWidth * kScreenHeight - count_pixels(s, 15));
+}
+
+// The fill, pixel by pixel: every pixel reachable from the seed through its
+// four neighbours without crossing the border colour, inside the clip,
+// painted afterwards in the fill pattern.
+Frame reference_fill(const Surface& s, int x, int y, int border) {
+  Frame out = s.pixels;
+  const Viewport& v = s.viewport;
+  const int x0 = v.clip ? v.left : 0, y0 = v.clip ? v.top : 0;
+  const int x1 = v.clip ? v.right : kScreenWidth - 1, y1 = v.clip ? v.bottom : kScreenHeight - 1;
+  x += v.left;
+  y += v.top;
+  const auto at = [](int px, int py) { return static_cast<std::size_t>(py * kScreenWidth + px); };
+  if (x < x0 || x > x1 || y < y0 || y > y1 || s.pixels[at(x, y)] == (border & 15)) return out;
+  std::vector<bool> reached(s.pixels.size());
+  std::deque<std::pair<int, int>> queue{{x, y}};
+  reached[at(x, y)] = true;
+  while (!queue.empty()) {
+    const auto [px, py] = queue.front();
+    queue.pop_front();
+    const int pattern = s.fill_settings.pattern;
+    const bool on = pattern == 1 || (pattern > 1 && (raster::fill_patterns()[static_cast<std::size_t>(pattern)]
+                                                                            [static_cast<std::size_t>(py & 7)] &
+                                                    (0x80 >> (px & 7))));
+    out[at(px, py)] = static_cast<std::uint8_t>(on ? s.fill_settings.color : 0);
+    for (const auto& [nx, ny] : {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
+      if (nx < x0 || nx > x1 || ny < y0 || ny > y1 || reached[at(nx, ny)] || s.pixels[at(nx, ny)] == (border & 15))
+        continue;
+      reached[at(nx, ny)] = true;
+      queue.emplace_back(nx, ny);
+    }
+  }
+  return out;
+}
+
+// Random pictures (noise of three colours, or shapes in the border colour),
+// random viewports, seeds and patterns: the fill paints exactly the pixels
+// the reference does.
+TEST(SurfaceFloodfill, PaintsExactlyTheReachablePixels) {
+  std::mt19937 rng(7);
+  const auto pick = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
+  for (int picture = 0; picture < 24; ++picture) {
+    Surface s;
+    const int border = pick(16);
+    if (picture % 2 == 0) {
+      const int density = 25 + pick(30);  // percent of border pixels
+      for (auto& p : s.pixels)
+        p = static_cast<std::uint8_t>(pick(100) < density ? border : (border + 1 + pick(2)) % 16);
+    } else {
+      s.setcolor(border);
+      for (int i = 0; i < 40; ++i) {
+        s.line(pick(700) - 30, pick(540) - 30, pick(700) - 30, pick(540) - 30);
+        s.circle(pick(640), pick(480), pick(120));
+      }
+    }
+    if (pick(2)) s.setviewport(pick(200), pick(200), 300 + pick(340), 250 + pick(230), pick(2));
+    for (int fill = 0; fill < 4; ++fill) {
+      s.setfillstyle(pick(12), pick(16));
+      const int x = pick(400) - 20, y = pick(300) - 20;
+      const Frame want = reference_fill(s, x, y, border);
+      s.floodfill(x, y, border);
+      ASSERT_TRUE(s.pixels == want) << "picture " << picture << ", fill " << fill << " at " << x << "," << y;
+    }
+  }
 }
 
 TEST(SurfaceFills, PatternsAreAnchoredToTheScreen) {

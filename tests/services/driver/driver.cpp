@@ -46,7 +46,7 @@ void draw_test_card(Machine& m) {
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x)
       m.surface.pixels[y * kScreenWidth + x] = static_cast<std::uint8_t>((y / 120) * 4 + x / 160);
-  m.picture_changed = true;
+  m.surface.damage.add_all();
 }
 
 int echo_keys() {
@@ -79,7 +79,7 @@ int wait_in_delays() {
   delay(1);
   for (std::uint8_t c = 0;; ++c) {
     m.surface.pixels[c] = c & 15;
-    m.picture_changed = true;
+    m.surface.damage.add(c, 0, c, 0);
   }
 }
 
