@@ -4,9 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <string_view>
-#include <vector>
 
 #include "platform/display.h"
 #include "platform/displays/displays.h"
@@ -83,6 +81,7 @@ class WindowDisplay final : public Display {
   }
 
   void present(const Surface& s) override {
+    unsent_.add(s.damage);
     if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
     upload(s);
     int w = 0, h = 0;
@@ -118,20 +117,18 @@ class WindowDisplay final : public Display {
   const char* name() const override { return "window"; }
 
  private:
+  // Sends the texture the part of the picture that changed since it last
+  // had it (SDL uploads only the locked rectangle).
   void upload(const Surface& s) {
+    if (unsent_.empty()) return;
+    const SDL_Rect rect{unsent_.x0, unsent_.y0, unsent_.x1 - unsent_.x0 + 1, unsent_.y1 - unsent_.y0 + 1};
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
-    constexpr int kRowBytes = kScreenWidth * 4;
-    if (pitch == kRowBytes) {
-      to_argb(s, static_cast<std::uint32_t*>(pixels));
-    } else {
-      staging_.resize(kScreenWidth * kScreenHeight);
-      to_argb(s, staging_.data());
-      for (int y = 0; y < kScreenHeight; ++y)
-        std::memcpy(static_cast<char*>(pixels) + y * pitch, staging_.data() + y * kScreenWidth, kRowBytes);
-    }
+    if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return;
+    // An ARGB8888 texture's rows are whole pixels apart.
+    to_argb(s, unsent_, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4);
     SDL_UnlockTexture(texture_);
+    unsent_.clear();
   }
 
   void handle(const SDL_Event& ev, KeyQueue& keys) {
@@ -143,6 +140,10 @@ class WindowDisplay final : public Display {
         break;
       case SDL_WINDOWEVENT:
         redraw_ = true;  // exposed, resized, restored, shown: draw again
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        unsent_.add_all();  // the texture's contents are gone
+        redraw_ = true;
         break;
       case SDL_KEYDOWN: {
         Key k;
@@ -174,7 +175,7 @@ class WindowDisplay final : public Display {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   SDL_Texture* texture_;
-  std::vector<std::uint32_t> staging_;
+  Damage unsent_{0, 0, kScreenWidth - 1, kScreenHeight - 1};  // the texture starts with nothing
   bool redraw_ = true;
 };
 
