@@ -72,6 +72,7 @@ void present_loop(benchmark::State& state, Display* d, const std::string& error,
   draw_frame(pictures[1], 2);
   s = pictures[0];
   d->present(s);
+  s.damage.clear();  // as the machine does after each present
   const double cpu0 = process_cpu_seconds() - reader_cpu();
   const auto bytes0 = bytes();
   std::size_t n = 0;
@@ -88,6 +89,7 @@ void present_loop(benchmark::State& state, Display* d, const std::string& error,
       s.pixels = pictures[n % 2].pixels;
     }
     d->present(s);
+    s.damage.clear();
   }
   const double presents = static_cast<double>(state.iterations());
   state.counters["cpu_ms"] = (process_cpu_seconds() - reader_cpu() - cpu0) * 1e3 / presents;

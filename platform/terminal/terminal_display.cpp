@@ -1,11 +1,16 @@
 // The terminal display: libchafa turns the picture into coloured symbols,
 // sixels or kitty graphics, drawn over the alternate screen from its top
-// left corner. The keyboard is read raw (no echo, no line editing; Ctrl+C
-// still sends SIGINT, Ctrl+Z SIGTSTP) and decoded by TerminalKeyDecoder.
-// Everything changed at open is put back in the destructor, and from the
-// signal path when the program cannot get to a wait. A stop (Ctrl+Z) gives
-// the terminal back as it was; after the continue the display takes it
-// again and draws the whole picture.
+// left corner. A present sends only what changed: in symbols mode the cells
+// that differ from what the terminal shows; with sixel or kitty an image of
+// the rectangle of cells that changed. A new size (SIGWINCH, also after tmux
+// reattaches) repaints everything, and symbols mode repaints every few
+// seconds anyway, so a screen cleared by another program heals by itself.
+// The keyboard is read raw (no echo, no line editing; Ctrl+C still sends
+// SIGINT, Ctrl+Z SIGTSTP) and decoded by TerminalKeyDecoder. Everything
+// changed at open is put back in the destructor, and from the signal path
+// when the program cannot get to a wait. A stop (Ctrl+Z) gives the terminal
+// back as it was; after the continue the display takes it again and draws
+// the whole picture.
 #include <chafa.h>
 #include <poll.h>
 #include <sys/ioctl.h>
@@ -13,7 +18,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
+#include <optional>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +34,10 @@
 #include "platform/messages.h"
 #include "platform/signals.h"
 #include "platform/surface.h"
+#include "platform/terminal/cell_screen.h"
+#include "platform/terminal/chafa_encoder.h"
+#include "platform/terminal/kitty_images.h"
+#include "platform/terminal/scaled_picture.h"
 #include "platform/terminal_keys.h"
 
 extern char** environ;
@@ -35,15 +46,16 @@ namespace talvenik {
 
 namespace {
 
-// A frame costs 17 ms (80 x 25) to 42 ms (160 x 50) to render: about 12 a second.
+// A whole new picture costs about 10 ms (80 x 25) to 25 ms (200 x 60) to
+// encode: about 12 presents a second at most.
 constexpr int kPresentIntervalMs = 80;
+// Symbols mode sends every cell again this often, whatever changed.
+constexpr int kRepaintEveryMs = 5000;
 constexpr int kQueryTimeoutMs = 250;
 constexpr int kEscapeTimeoutMs = 30;  // a lone ESC: the rest of a sequence comes at once
-constexpr float kWorkFactor = 0.3f;
 
 constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?25l\x1b[2J";
 constexpr std::string_view kLeaveScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
-constexpr std::string_view kHome = "\x1b[H";
 constexpr std::string_view kClear = "\x1b[0m\x1b[2J";
 constexpr std::string_view kKittyDeleteAll = "\x1b_Ga=d,d=A\x1b\\";
 // The kitty graphics query (acknowledged only by terminals that have it),
@@ -147,16 +159,6 @@ ChafaCanvasMode colour_mode(const ChafaTermInfo* info) {
   return CHAFA_CANVAS_MODE_INDEXED_16;
 }
 
-// A libchafa object that unrefs itself.
-template <class T, void (*Unref)(T*)>
-struct Unrefs {
-  void operator()(T* p) const { Unref(p); }
-};
-using TermInfo = std::unique_ptr<ChafaTermInfo, Unrefs<ChafaTermInfo, chafa_term_info_unref>>;
-using SymbolMap = std::unique_ptr<ChafaSymbolMap, Unrefs<ChafaSymbolMap, chafa_symbol_map_unref>>;
-using Canvas = std::unique_ptr<ChafaCanvas, Unrefs<ChafaCanvas, chafa_canvas_unref>>;
-using CanvasConfig = std::unique_ptr<ChafaCanvasConfig, Unrefs<ChafaCanvasConfig, chafa_canvas_config_unref>>;
-
 // The terminal in raw mode for as long as it lives; its destructor puts the
 // settings and the screen back, also when the display's constructor fails
 // half-way.
@@ -219,28 +221,25 @@ class TerminalDisplay final : public Display {
     const TermInfo fallback(chafa_term_db_get_fallback_info(chafa_term_db_get_default()));
     chafa_term_info_supplement(info_.get(), fallback.get());
     colours_ = colour_mode(info_.get());
-    symbols_.reset(chafa_symbol_map_new());
-    chafa_symbol_map_add_by_tags(symbols_.get(), static_cast<ChafaSymbolTags>(
-        CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_QUAD));
+    // Measured: libchafa's pool of workers costs half as much CPU again as
+    // one thread does alone, and a present seldom has much to encode.
+    chafa_set_n_threads(1);
+    encoder_.emplace(info_.get(), colours_, pixels_);
     layout();
   }
 
   void present(const Surface& s) override {
     if (signals::take_resize()) layout();
-    argb_.resize(kScreenWidth * kScreenHeight);
-    to_argb(s, argb_.data());
-    for (auto& p : argb_) p |= 0xFF000000u;  // opaque, whatever the table says
-    chafa_canvas_draw_all_pixels(canvas_.get(), CHAFA_PIXEL_BGRA8_UNASSOCIATED,
-                                 reinterpret_cast<const guint8*>(argb_.data()), kScreenWidth, kScreenHeight,
-                                 kScreenWidth * 4);
-    GString* text = chafa_canvas_print(canvas_.get(), info_.get());
-    frame_.assign(kHome);
-    // kitty keeps every image it was sent; the old frame's can go.
-    if (pixels_ == CHAFA_PIXEL_MODE_KITTY) frame_.append(kKittyDeleteAll);
-    frame_.append(text->str, text->len);
-    frame_.append("\x1b[0m");
-    g_string_free(text, TRUE);
-    send(frame_);
+    unsent_.add(s.damage);
+    changed_.clear();
+    picture_.update(s, unsent_, changed_);
+    unsent_.clear();
+    frame_.clear();
+    if (pixels_ == CHAFA_PIXEL_MODE_SYMBOLS)
+      draw_symbols();
+    else
+      draw_image();
+    if (!frame_.empty()) send(frame_);
     redraw_ = false;
   }
 
@@ -257,7 +256,7 @@ class TerminalDisplay final : public Display {
   }
 
   int present_interval_ms() const override { return kPresentIntervalMs; }
-  bool needs_redraw() const override { return redraw_; }
+  bool needs_redraw() const override { return redraw_ || repaint_due(); }
   bool has_keyboard() const override { return in_fd_ >= 0; }
   const char* name() const override { return "terminal"; }
 
@@ -304,11 +303,13 @@ class TerminalDisplay final : public Display {
     send(kClear);
   }
 
-  // A canvas for the terminal's size, kept until the size changes.
+  // The canvas for the terminal's size; a new size starts everything
+  // afresh, and any call (a SIGWINCH, a continue) repaints the whole picture.
   void layout() {
     const TerminalSize size = terminal_size(out_fd_);
     redraw_ = true;
-    if (canvas_ && size == size_) return;
+    repaint();
+    if (picture_.cols() > 0 && size == size_) return;
     size_ = size;
     const bool pixel_mode = pixels_ != CHAFA_PIXEL_MODE_SYMBOLS;
     const int cell_w = size.cell_width > 0 ? size.cell_width : 10;
@@ -317,15 +318,71 @@ class TerminalDisplay final : public Display {
     int rows = pixel_mode ? std::max(size.rows - 1, 1) : size.rows;  // an image on the last row would scroll
     chafa_calc_canvas_geometry(kScreenWidth, kScreenHeight, &cols, &rows,
                                static_cast<float>(cell_w) / static_cast<float>(cell_h), TRUE, FALSE);
-    const CanvasConfig config(chafa_canvas_config_new());
-    chafa_canvas_config_set_geometry(config.get(), std::max(cols, 1), std::max(rows, 1));
-    chafa_canvas_config_set_cell_geometry(config.get(), cell_w, cell_h);
-    chafa_canvas_config_set_canvas_mode(config.get(), colours_);
-    chafa_canvas_config_set_pixel_mode(config.get(), pixels_);
-    chafa_canvas_config_set_symbol_map(config.get(), symbols_.get());
-    chafa_canvas_config_set_work_factor(config.get(), kWorkFactor);
-    canvas_.reset(chafa_canvas_new(config.get()));
+    cols = std::max(cols, 1);
+    rows = std::max(rows, 1);
+    encoder_->set_cell_size(cell_w, cell_h);
+    // Symbols are matched on 8 x 8 pixels a cell; images have the terminal's pixels.
+    picture_.resize(cols, rows, pixel_mode ? cell_w : 8, pixel_mode ? cell_h : 8);
+    screen_.resize(cols, rows);
+    kitty_.reset(cols, rows);
+    // Parts of a sixel image line up with the cells only at the terminal's own cell size.
+    image_parts_ = pixels_ == CHAFA_PIXEL_MODE_KITTY || size.cell_height > 0;
+    unsent_.add_all();
     send(kClear);
+  }
+
+  // The next present sends the whole picture.
+  void repaint() {
+    screen_.forget();
+    whole_image_ = true;
+    last_repaint_ = std::chrono::steady_clock::now();
+  }
+
+  bool repaint_due() const {
+    return pixels_ == CHAFA_PIXEL_MODE_SYMBOLS &&
+           std::chrono::steady_clock::now() - last_repaint_ >= std::chrono::milliseconds(kRepaintEveryMs);
+  }
+
+  void draw_symbols() {
+    if (repaint_due()) repaint();
+    encoder_->symbols(picture_, changed_, screen_);
+    screen_.write_changes(frame_, ChafaCodes(info_.get(), colours_));
+  }
+
+  // An image of the cells that changed (a rectangle round them), or of the
+  // whole picture. kitty keeps every image it is sent: each gets an id, and
+  // those it hid go.
+  void draw_image() {
+    const int cols = picture_.cols(), rows = picture_.rows();
+    if (pixels_ == CHAFA_PIXEL_MODE_KITTY && kitty_.whole_picture_due()) whole_image_ = true;
+    if (changed_.empty() && !whole_image_) return;
+    int x0 = 0, y0 = 0, x1 = cols - 1, y1 = rows - 1;
+    if (!whole_image_ && image_parts_) {
+      y0 = changed_.front() / cols;  // the cells come row by row
+      y1 = changed_.back() / cols;
+      x0 = cols - 1;
+      x1 = 0;
+      for (const int cell : changed_) {
+        x0 = std::min(x0, cell % cols);
+        x1 = std::max(x1, cell % cols);
+      }
+    }
+    whole_image_ = false;
+    ChafaCodes(info_.get(), colours_).move_to(frame_, x0, y0);
+    if (pixels_ != CHAFA_PIXEL_MODE_KITTY) return encoder_->image(picture_, x0, y0, x1, y1, frame_);
+    if (x0 == 0 && y0 == 0 && x1 == cols - 1 && y1 == rows - 1) {
+      frame_.append(kKittyDeleteAll);
+      kitty_.reset(cols, rows);
+    }
+    hidden_.clear();
+    const std::uint32_t id = kitty_.place(x0, y0, x1, y1, hidden_);
+    const std::size_t start = frame_.size();
+    encoder_->image(picture_, x0, y0, x1, y1, frame_);
+    // Its id, its place above the older images, and no replies on our keyboard.
+    constexpr std::string_view kBegin = "\x1b_Ga=T,";
+    if (frame_.compare(start, kBegin.size(), kBegin) == 0)
+      frame_.insert(start + kBegin.size(), "i=" + std::to_string(id) + ",z=" + std::to_string(id) + ",q=2,");
+    for (const std::uint32_t old : hidden_) frame_.append("\x1b_Ga=d,d=I,q=2,i=" + std::to_string(old) + "\x1b\\");
   }
 
   void read_keys() {
@@ -359,12 +416,18 @@ class TerminalDisplay final : public Display {
   TermInfo info_;
   ChafaPixelMode pixels_ = CHAFA_PIXEL_MODE_SYMBOLS;
   ChafaCanvasMode colours_ = CHAFA_CANVAS_MODE_TRUECOLOR;
-  SymbolMap symbols_;
-  Canvas canvas_;
+  std::optional<ChafaEncoder> encoder_;
   TerminalSize size_;
   TerminalKeyDecoder decoder_;
   std::vector<Key> keys_;  // decoded, not yet handed to the queue
-  std::vector<std::uint32_t> argb_;
+  ScaledPicture picture_;  // what the terminal was last sent, resampled
+  Damage unsent_;          // changed since then
+  std::vector<int> changed_;
+  CellScreen screen_;      // symbols mode
+  KittyImages kitty_;
+  std::vector<std::uint32_t> hidden_;
+  bool image_parts_ = false, whole_image_ = true;
+  std::chrono::steady_clock::time_point last_repaint_;
   std::string frame_;
   bool redraw_ = true;
 };

@@ -19,6 +19,7 @@
 #include "platform/displays/displays.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/signals.h"
 #include "platform/surface.h"
 
 namespace talvenik {
@@ -198,9 +199,9 @@ TEST(TerminalDisplay, PutsTheTerminalBackExactly) {
   EXPECT_TRUE(same_settings(before, after));
   ASSERT_TRUE(pty.wait_for("\x1b[?1049l"));
   const std::string out = pty.output();
-  EXPECT_LT(out.find("\x1b[?1049h"), out.find("\x1b[H")) << "alternate screen first, then frames from the top";
+  EXPECT_LT(out.find("\x1b[?1049h"), out.find("\x1b[1;1H")) << "alternate screen first, then frames from the top";
   EXPECT_NE(out.find("\x1b[?25l"), std::string::npos) << "cursor hidden";
-  EXPECT_GT(out.rfind("\x1b[?25h"), out.rfind("\x1b[H")) << "cursor shown again at the end";
+  EXPECT_GT(out.rfind("\x1b[?25h"), out.rfind("\x1b[1;1H")) << "cursor shown again at the end";
 }
 
 // The terminal goes away while the display opens: the open fails with a
@@ -353,6 +354,58 @@ TEST(TerminalDisplay, DrawsWithWhatTheTerminalSaysItHas) {
     EXPECT_NE(frame.find(c.frame_has), std::string::npos) << c.answer + 1;
     EXPECT_EQ(frame.find(c.frame_lacks), std::string::npos) << c.answer + 1;
   }
+}
+
+// What one present sends: the display's output up to a marker written
+// after it.
+std::string sent_by(Pty& pty, Display& d, Surface& s) {
+  static int markers = 0;
+  std::string marker = "<";
+  marker.append(std::to_string(++markers)).append(">");
+  const std::size_t start = pty.output().size();
+  d.present(s);
+  s.damage.clear();  // as the machine does
+  [[maybe_unused]] auto n = ::write(pty.slave(), marker.data(), marker.size());
+  EXPECT_TRUE(pty.wait_for(marker));
+  const std::string out = pty.output();
+  return out.substr(start, out.find(marker, start) - start);
+}
+
+// Each way of drawing sends the whole picture first, then nothing for an
+// unchanged picture and a little for a moving dot; a SIGWINCH (a new size,
+// tmux reattaching) sends the whole picture again.
+TEST(TerminalDisplay, SendsOnlyWhatChanged) {
+  signals::install();
+  for (const TerminalPixels pixels : {TerminalPixels::Symbols, TerminalPixels::Sixel, TerminalPixels::Kitty}) {
+    Pty pty;
+    ASSERT_TRUE(pty.ok());
+    winsize ws{};
+    ws.ws_col = 80;
+    ws.ws_row = 24;
+    ws.ws_xpixel = 80 * 10;  // a sixel image lines up with the cells once their size is known
+    ws.ws_ypixel = 24 * 20;
+    ::ioctl(pty.slave(), TIOCSWINSZ, &ws);
+    auto d = open_on(pty, pixels);
+    ASSERT_TRUE(d);
+    Surface s;
+    for (int i = 0; i < 200; ++i) {
+      s.setcolor(i % 15 + 1);
+      s.circle(i * 37 % 600 + 20, i * 53 % 440 + 20, 3);
+    }
+    const std::size_t whole = sent_by(pty, *d, s).size();
+    EXPECT_EQ(sent_by(pty, *d, s), "") << "nothing changed";
+    s.setcolor(15);
+    s.circle(320, 240, 2);
+    const std::string dot = sent_by(pty, *d, s);
+    EXPECT_GT(dot.size(), 0u);
+    EXPECT_LT(dot.size() * 20, whole) << "a dot costs a few cells";
+    if (pixels == TerminalPixels::Kitty) {
+      EXPECT_NE(dot.find("\x1b_Ga=T,i="), std::string::npos) << "an image of its own over the old";
+    }
+    ::raise(SIGWINCH);
+    EXPECT_GT(sent_by(pty, *d, s).size() * 10, whole * 9) << "everything again after a SIGWINCH";
+  }
+  signals::uninstall();
 }
 
 }  // namespace

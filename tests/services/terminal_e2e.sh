@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The terminal display in a real terminal (a tmux pane): the test card shows
-# in its colours, also after the pane shrinks; keys arrive in the classic
+# in its colours, also after the pane shrinks and after another program
+# clears the screen; keys arrive in the classic
 # form; and the terminal settings after the program equal those before it,
 # whether it ended by a key, SIGINT (Ctrl+C), SIGTERM or SIGHUP, a crash, or
 # any other signal whose default action ends it.
@@ -74,6 +75,13 @@ python3 "$picture" ppm "$out/pane.ppm" < "$out/pane.txt"
 # 2. A smaller pane still shows the whole card, scaled down.
 tm resize-window -x 60 -y 20
 expect_rows "small pane" "1:0 1 2 3" "18:12 13 14 15"
+
+# 2b. Another program clears the screen (as `clear` typed in a shell sharing
+#     the terminal would): the picture comes back by itself within seconds.
+printf '\033[H\033[2J' > "$(tm display -p '#{pane_tty}')"
+capture
+case "$(row_colours 1)" in "" | 0) ;; *) fail "the clear did not reach the pane: row 1 shows '$(row_colours 1)'" ;; esac
+expect_rows "after a clear" "1:0 1 2 3" "18:12 13 14 15"
 
 # 3. Keys, a lone Escape among them; 'q' ends the driver with status 0 and
 #    leaves the alternate screen.
