@@ -15,7 +15,6 @@ inline void putpixel(int x, int y, int color) {
   Machine& m = machine();
   if (m.trace.active()) [[unlikely]]
     pixel_detail::trace("putpixel", x, y, color);
-  m.picture_changed = true;
   m.surface.putpixel(x, y, color);
 }
 

@@ -56,6 +56,10 @@ struct Damage {
     if (ax1 > x1) x1 = ax1;
     if (ay1 > y1) y1 = ay1;
   }
+  // One pixel; in a run of pixels most are inside already, and then nothing is stored.
+  void add(int x, int y) {
+    if (!contains(x, y)) add(x, y, x, y);
+  }
   void add(const Damage& d) {
     if (!d.empty()) add(d.x0, d.y0, d.x1, d.y1);
   }
@@ -111,7 +115,9 @@ class Surface {
     const long long ax = static_cast<long long>(x) + viewport.left, ay = static_cast<long long>(y) + viewport.top;
     const bool inside = viewport.clip ? ax >= viewport.left && ax <= viewport.right && ay >= viewport.top && ay <= viewport.bottom
                                       : ax >= 0 && ax < kScreenWidth && ay >= 0 && ay < kScreenHeight;
-    if (inside) pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)] = static_cast<std::uint8_t>(c & kMaxColor);
+    if (!inside) return;
+    pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)] = static_cast<std::uint8_t>(c & kMaxColor);
+    damage.add(static_cast<int>(ax), static_cast<int>(ay));
   }
   unsigned getpixel(int x, int y) const {
     const long long ax = static_cast<long long>(x) + viewport.left, ay = static_cast<long long>(y) + viewport.top;

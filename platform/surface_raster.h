@@ -45,7 +45,7 @@ inline void touched(Surface& s, i64 x0, i64 y0, i64 x1, i64 y1) {
 inline void put(Surface& s, const Clip& c, i64 x, i64 y, int colour) {
   if (!c.contains(x, y)) return;
   s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(colour);
-  touched(s, x, y, x, y);
+  s.damage.add(static_cast<int>(x), static_cast<int>(y));
 }
 
 // The twelve fill patterns, 8 rows of 8 bits, bit 7 the leftmost pixel.

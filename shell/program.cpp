@@ -149,7 +149,7 @@ void run_scene(const ProgramOptions& o, Screenshot& screenshot) {
       // Not a call of the routine's: only a note in the trace.
       machine().trace.comment("backdrop");
       machine().surface.pixels = backdrop_picture();
-      machine().picture_changed = true;
+      machine().surface.damage.add_all();
     }
     o.scene.routine->run(o.scene.args);
   }
