@@ -4,43 +4,17 @@
 //   cpu_over_wall     CPU time of the process / wall time (goal <= 0.05)
 //   presents_per_s    how often the display was given a picture
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdlib>
 
+#include "bench/bench_support.h"
 #include "platform/displays/displays.h"
 #include "platform/classic.h"
 #include "platform/machine.h"
 
 namespace talvenik {
 namespace {
-
-double cpu_seconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-// A display that counts what the machine gives it (wrapped round the real one).
-class CountingDisplay final : public Display {
- public:
-  explicit CountingDisplay(std::unique_ptr<Display> inner) : inner_(std::move(inner)) {}
-  int presents = 0;
-  void present(const Surface& s) override {
-    ++presents;
-    inner_->present(s);
-  }
-  void pump(KeyQueue& k, int t) override { inner_->pump(k, t); }
-  int present_interval_ms() const override { return inner_->present_interval_ms(); }
-  bool needs_redraw() const override { return inner_->needs_redraw(); }
-  bool has_keyboard() const override { return inner_->has_keyboard(); }
-  const char* name() const override { return inner_->name(); }
-
- private:
-  std::unique_ptr<Display> inner_;
-};
 
 // One run: `count` delays of `ms`, each after a few lines (or nothing).
 void paced_run(benchmark::State& state, DisplayKind kind, unsigned ms, int count, bool draw) {
@@ -62,7 +36,7 @@ void paced_run(benchmark::State& state, DisplayKind kind, unsigned ms, int count
   m.display = std::move(counting);
   for (auto _ : state) {
     const auto wall0 = std::chrono::steady_clock::now();
-    const double cpu0 = cpu_seconds();
+    const double cpu0 = process_cpu_seconds();
     for (int i = 0; i < count; ++i) {
       if (draw) {
         setcolor(i % 16);
@@ -72,7 +46,7 @@ void paced_run(benchmark::State& state, DisplayKind kind, unsigned ms, int count
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     state.counters["wall_over_delays"] = wall / (static_cast<double>(ms) * count / 1000.0);
-    state.counters["cpu_over_wall"] = (cpu_seconds() - cpu0) / wall;
+    state.counters["cpu_over_wall"] = (process_cpu_seconds() - cpu0) / wall;
     state.counters["presents_per_s"] = display.presents / wall;
   }
 }

@@ -9,12 +9,13 @@
 //   cpu_ms  CPU of the whole process, every thread (libchafa's and SDL's
 //           too), without the thread that reads the pseudo-terminal
 //   bytes   what the terminal display wrote
+// And what libchafa's worker threads cost: a whole picture's symbols at
+// 200 x 60, with 1, 2 and 4 threads and its default (one a core).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
-#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -23,19 +24,14 @@
 #include <string>
 #include <thread>
 
+#include "bench/bench_support.h"
 #include "platform/display.h"
 #include "platform/displays/displays.h"
 #include "platform/surface.h"
+#include "platform/terminal/chafa_encoder.h"
 
 namespace talvenik {
 namespace {
-
-double process_cpu_seconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
 
 double thread_cpu_seconds() {
   timespec t{};
@@ -208,6 +204,27 @@ BENCHMARK(BM_PresentTerminal)
     ->ArgNames({"cols", "rows", "pixels", "change"})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
+
+// Arg: libchafa's threads (-1: its default).
+void BM_ChafaWholePicture(benchmark::State& state) {
+  chafa_set_n_threads(static_cast<gint>(state.range(0)));
+  const TermInfo info(chafa_term_db_get_fallback_info(chafa_term_db_get_default()));
+  ChafaEncoder encoder(info.get(), CHAFA_CANVAS_MODE_TRUECOLOR, CHAFA_PIXEL_MODE_SYMBOLS);
+  Surface s;
+  draw_frame(s, 1);
+  ScaledPicture picture;
+  picture.resize(160, 60, 8, 8);  // a 200 x 60 terminal's canvas
+  std::vector<int> cells;
+  picture.update(s, s.damage, cells);
+  CellScreen screen;
+  screen.resize(160, 60);
+  const double cpu0 = process_cpu_seconds();
+  for (auto _ : state) encoder.symbols(picture, cells, screen);
+  state.counters["cpu_ms"] = (process_cpu_seconds() - cpu0) * 1e3 / static_cast<double>(state.iterations());
+  state.SetLabel(state.range(0) < 0 ? "default threads" : std::to_string(state.range(0)) + " threads");
+  chafa_set_n_threads(1);  // as the terminal display has it
+}
+BENCHMARK(BM_ChafaWholePicture)->Arg(1)->Arg(2)->Arg(4)->Arg(-1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace talvenik

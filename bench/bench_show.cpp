@@ -1,9 +1,11 @@
 // What the show costs in a terminal while it animates: a child process on a
-// 200 x 60 pseudo-terminal (coloured symbols) runs for a fixed stretch of
-// real time while this process reads and counts what it writes. The CPU is
-// the child's own over all its threads, from its rusage.
-//   BM_ShowTerminal    the program: --run, the title, then the show
-//   BM_ScenesTerminal  every scene routine in turn, each over a fresh frame
+// 200 x 60 pseudo-terminal (coloured symbols) runs in real time while this
+// process reads and counts what it writes. The CPU is the child's own over
+// all its threads, from its rusage.
+//   BM_ShowTerminal    the program for 12 seconds: --run, the title, then
+//                      the show
+//   BM_ScenesTerminal  every scene routine of both libraries once (about a
+//                      minute and a half), each over a fresh frame
 //                      background and followed by a pause, as the stages
 //                      call them
 // Counters:
@@ -23,6 +25,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "bench/bench_support.h"
 #include "platform/classic.h"
 #include "platform/displays/displays.h"
 #include "platform/machine.h"
@@ -33,7 +36,7 @@ namespace talvenik {
 namespace {
 
 constexpr int kCols = 200, kRows = 60;
-constexpr int kSeconds = 12;
+constexpr int kShowSeconds = 12;
 
 struct ChildRun {
   double wall = 0, cpu = 0;
@@ -94,8 +97,7 @@ ChildRun run_on_pty(Child child) {
   rusage usage{};
   ::wait4(pid, &status, 0, &usage);
   run.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  run.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+  run.cpu = cpu_seconds(usage);
   for (ssize_t n; (n = ::read(report[0], buf, sizeof buf)) > 0;) run.report.append(buf, static_cast<std::size_t>(n));
   ::close(report[0]);
   ::close(master);
@@ -116,7 +118,7 @@ void report_counters(benchmark::State& state, const ChildRun& run) {
 void BM_ShowTerminal(benchmark::State& state) {
   for (auto _ : state) {
     const ChildRun run = run_on_pty([](int) {
-      const std::string seconds = std::to_string(kSeconds);
+      const std::string seconds = std::to_string(kShowSeconds);
       ::execl(TALVENIK_PROGRAM, TALVENIK_PROGRAM, "--display", "terminal", "--pixels", "symbols", "--run",
               "--seed", "1", "--exit-after", seconds.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
@@ -125,25 +127,6 @@ void BM_ShowTerminal(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowTerminal)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
-
-// A display that counts the pictures it is given (wrapped round the real one).
-class CountingDisplay final : public Display {
- public:
-  explicit CountingDisplay(std::unique_ptr<Display> inner) : inner_(std::move(inner)) {}
-  long presents = 0;
-  void present(const Surface& s) override {
-    ++presents;
-    inner_->present(s);
-  }
-  void pump(KeyQueue& k, int t) override { inner_->pump(k, t); }
-  int present_interval_ms() const override { return inner_->present_interval_ms(); }
-  bool needs_redraw() const override { return inner_->needs_redraw(); }
-  bool has_keyboard() const override { return inner_->has_keyboard(); }
-  const char* name() const override { return inner_->name(); }
-
- private:
-  std::unique_ptr<Display> inner_;
-};
 
 // The child's side of BM_ScenesTerminal; reports "PRESENTS" or why it failed.
 void run_scenes(int report_fd) {
@@ -164,16 +147,13 @@ void run_scenes(int report_fd) {
       m.display = std::move(counting);
       srand(1);
       FrameState f;
-      const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(kSeconds);
-      while (std::chrono::steady_clock::now() < end)
-        for (const SceneLibrary& library : scene_libraries())
-          for (const NamedRoutine& routine : library.routines) {
-            if (std::chrono::steady_clock::now() >= end) break;
-            cleardevice();
-            frame_background(f);
-            routine.run(routine.sample);
-            delay(300);
-          }
+      for (const SceneLibrary& library : scene_libraries())
+        for (const NamedRoutine& routine : library.routines) {
+          cleardevice();
+          frame_background(f);
+          routine.run(routine.sample);
+          delay(300);
+        }
       report = std::to_string(display.presents);
     } catch (const std::string& why) {
       report = why;

@@ -32,7 +32,6 @@ void ChafaCodes::move_to(std::string& out, int x, int y) const {
 void ChafaCodes::colours(std::string& out, std::optional<std::uint32_t> fg, std::optional<std::uint32_t> bg) const {
   gchar buf[CHAFA_TERM_SEQ_LENGTH_MAX];
   gchar* end = buf;
-  const auto pen = [](std::uint32_t v) { return static_cast<guint8>(v); };
   if (colours_ == CHAFA_CANVAS_MODE_TRUECOLOR) {
     if (fg && bg)
       end = chafa_term_info_emit_set_color_fgbg_direct(info_, buf, channel(*fg, 16), channel(*fg, 8), channel(*fg, 0),
@@ -41,20 +40,19 @@ void ChafaCodes::colours(std::string& out, std::optional<std::uint32_t> fg, std:
       end = chafa_term_info_emit_set_color_fg_direct(info_, buf, channel(*fg, 16), channel(*fg, 8), channel(*fg, 0));
     else
       end = chafa_term_info_emit_set_color_bg_direct(info_, buf, channel(*bg, 16), channel(*bg, 8), channel(*bg, 0));
-  } else if (colours_ == CHAFA_CANVAS_MODE_INDEXED_16) {
-    if (fg && bg)
-      end = chafa_term_info_emit_set_color_fgbg_16(info_, buf, pen(*fg), pen(*bg));
-    else if (fg)
-      end = chafa_term_info_emit_set_color_fg_16(info_, buf, pen(*fg));
-    else
-      end = chafa_term_info_emit_set_color_bg_16(info_, buf, pen(*bg));
   } else {
+    // Palette pens: the 16 colours of the terminal, or its 256.
+    const bool sixteen = colours_ == CHAFA_CANVAS_MODE_INDEXED_16;
+    const auto both = sixteen ? chafa_term_info_emit_set_color_fgbg_16 : chafa_term_info_emit_set_color_fgbg_256;
+    const auto one_fg = sixteen ? chafa_term_info_emit_set_color_fg_16 : chafa_term_info_emit_set_color_fg_256;
+    const auto one_bg = sixteen ? chafa_term_info_emit_set_color_bg_16 : chafa_term_info_emit_set_color_bg_256;
+    const auto pen = [](std::uint32_t v) { return static_cast<guint8>(v); };
     if (fg && bg)
-      end = chafa_term_info_emit_set_color_fgbg_256(info_, buf, pen(*fg), pen(*bg));
+      end = both(info_, buf, pen(*fg), pen(*bg));
     else if (fg)
-      end = chafa_term_info_emit_set_color_fg_256(info_, buf, pen(*fg));
+      end = one_fg(info_, buf, pen(*fg));
     else
-      end = chafa_term_info_emit_set_color_bg_256(info_, buf, pen(*bg));
+      end = one_bg(info_, buf, pen(*bg));
   }
   out.append(buf, static_cast<std::size_t>(end - buf));
 }
