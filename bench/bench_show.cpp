@@ -2,7 +2,7 @@
 // 200 x 60 pseudo-terminal (coloured symbols) runs in real time while this
 // process reads and counts what it writes. The CPU is the child's own over
 // all its threads, from its rusage.
-//   BM_ShowTerminal    the program for 12 seconds: --run, the title, then
+//   BM_ShowTerminal    the program for a minute: --run, the title, then
 //                      the show
 //   BM_ScenesTerminal  every scene routine of both libraries once (about a
 //                      minute and a half), each over a fresh frame
@@ -36,7 +36,7 @@ namespace talvenik {
 namespace {
 
 constexpr int kCols = 200, kRows = 60;
-constexpr int kShowSeconds = 12;
+constexpr int kShowSeconds = 60;
 
 struct ChildRun {
   double wall = 0, cpu = 0;
