@@ -40,10 +40,10 @@ std::uint32_t KittyImages::place(int x0, int y0, int x1, int y1, std::vector<std
         covered_.push_back({top, 1});
       top = id;
     }
-  for (const auto& [old, cells_lost] : covered_) {
-    const auto h = std::find_if(held_.begin(), held_.end(), [&](const Held& e) { return e.id == old; });
-    if ((h->showing -= cells_lost) > 0) continue;
-    hidden.push_back(old);
+  for (const std::pair<std::uint32_t, int>& run : covered_) {
+    const auto h = std::find_if(held_.begin(), held_.end(), [&](const Held& e) { return e.id == run.first; });
+    if ((h->showing -= run.second) > 0) continue;
+    hidden.push_back(run.first);
     held_cells_ -= h->cells;
     held_.erase(h);
   }
