@@ -37,6 +37,10 @@ class Display {
   // True when the display needs a present even if the picture did not
   // change (an expose or a resize).
   virtual bool needs_redraw() const { return false; }
+  // True when the output goes on showing the last picture after closegraph
+  // (a web page's canvas): the machine presents a pending picture before it
+  // closes such a display.
+  virtual bool keeps_last_picture() const { return false; }
   // False for headless: no key can ever arrive from it.
   virtual bool has_keyboard() const = 0;
   // The display's name for messages: "window", "terminal", "headless",

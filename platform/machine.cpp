@@ -95,6 +95,7 @@ void Machine::install_signals() {
 
 void Machine::close_graphics() {
   if (graphics_open && !surface.damage.empty() && on_present) on_present(surface, clock->now_ms());
+  if (display && display->keeps_last_picture() && present_pending()) display->present(surface);
   display.reset();
   graphics_open = false;
 }

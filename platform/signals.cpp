@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <exception>
+#include <iterator>
 
 namespace talvenik::signals {
 

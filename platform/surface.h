@@ -140,5 +140,9 @@ std::array<std::uint32_t, 16> shown_palette(const Surface& s);
 void to_argb(const Surface& s, std::uint32_t* out /* kScreenWidth * kScreenHeight */);
 // Only the rectangle r (not empty), into rows `pitch` pixels apart.
 void to_argb(const Surface& s, const Damage& r, std::uint32_t* out, std::size_t pitch);
+// The same as bytes red, green, blue, alpha per pixel (a canvas's ImageData):
+// the whole frame, or only the rectangle r into rows `pitch` pixels apart.
+void to_rgba(const Surface& s, std::uint8_t* out /* 4 * kScreenWidth * kScreenHeight */);
+void to_rgba(const Surface& s, const Damage& r, std::uint8_t* out, std::size_t pitch);
 
 }  // namespace talvenik

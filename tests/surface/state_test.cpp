@@ -105,6 +105,21 @@ TEST(SurfaceState, BackgroundColourShowsThroughColourZeroOnly) {
   EXPECT_EQ(argb[1], 0xFF000000u);
 }
 
+// The canvas's bytes: red, green, blue, alpha, with the background colour
+// showing through colour 0 as in to_argb.
+TEST(SurfaceState, RgbaBytesAreTheShownColoursInCanvasOrder) {
+  Surface s;
+  s.putpixel(0, 0, 6);
+  s.putpixel(639, 479, 14);
+  s.setbkcolor(9);
+  std::vector<std::uint8_t> rgba(4 * kScreenWidth * kScreenHeight);
+  to_rgba(s, rgba.data());
+  const auto at = [&](std::size_t i) { return std::vector<int>(rgba.begin() + 4 * i, rgba.begin() + 4 * i + 4); };
+  EXPECT_EQ(at(0), (std::vector<int>{0xAA, 0x55, 0x00, 0xFF}));
+  EXPECT_EQ(at(1), (std::vector<int>{0x55, 0x55, 0xFF, 0xFF}));
+  EXPECT_EQ(at(kScreenWidth * kScreenHeight - 1), (std::vector<int>{0xFF, 0xFF, 0x55, 0xFF}));
+}
+
 TEST(SurfaceState, DefaultPaletteIsTheSixteenClassicColours) {
   const auto& p = default_palette();
   EXPECT_EQ(p[0], 0xFF000000u);

@@ -1,0 +1,32 @@
+// The web build's pictures: a page writes no files, so --screenshot's
+// picture goes to the page, which shows it beside the screen and offers it
+// as a PNG under the file's name.
+#include <emscripten.h>
+
+#include <vector>
+
+#include "platform/png/png_file.h"
+
+namespace talvenik {
+
+namespace {
+
+EM_JS(int, page_offer_picture, (const std::uint8_t* rgba, int width, int height, const char* name), {
+  const canvas = document.getElementById('picture');
+  const context = canvas && canvas.getContext('2d', {alpha: false});
+  if (!context) return 0;
+  const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+  context.putImageData(new ImageData(bytes, width, height), 0, 0);
+  if (Module.talvenikPicture) Module.talvenikPicture(UTF8ToString(name));
+  return 1;
+});
+
+}  // namespace
+
+bool write_png(const Surface& s, const char* path) {
+  std::vector<std::uint8_t> rgba(4 * kScreenWidth * kScreenHeight);
+  to_rgba(s, rgba.data());
+  return page_offer_picture(rgba.data(), kScreenWidth, kScreenHeight, path) != 0;
+}
+
+}  // namespace talvenik

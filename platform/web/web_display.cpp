@@ -1,0 +1,91 @@
+// The web page's displays, chosen at build time in place of the desktop's:
+// the page's 640 x 480 canvas with the page's keyboard (auto), or no output
+// at all (headless, for measuring). Both wait through the page's timers, so
+// the show's blocking delays and getch leave the page responsive.
+#include <emscripten.h>
+
+#include <vector>
+
+#include "platform/displays/displays.h"
+#include "platform/surface.h"
+#include "platform/web/page_io.h"
+
+namespace talvenik {
+
+namespace {
+
+// The canvas the page laid out for the show (its size and scaling are the
+// page's); the page hears that the show has begun, so it can show it.
+EM_JS(int, canvas_open, (), {
+  const canvas = document.getElementById('screen');
+  const context = canvas && canvas.getContext('2d', {alpha: false});
+  if (!context) return 0;
+  Module.talvenikCanvas = context;
+  if (Module.talvenikOpened) Module.talvenikOpened();
+  return 1;
+});
+
+EM_JS(void, canvas_put, (const std::uint8_t* rgba, int width, int height), {
+  const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
+  Module.talvenikCanvas.putImageData(new ImageData(bytes, width, height), 0, 0);
+});
+
+// Presents at most about 60 times a second (the machine asks only when the
+// picture changed); the canvas keeps its picture, so nothing needs a redraw,
+// and the page goes on showing the last one when the program has ended.
+class CanvasDisplay final : public Display {
+ public:
+  CanvasDisplay() : rgba_(4 * kScreenWidth * kScreenHeight) { web::listen_keys(); }
+  ~CanvasDisplay() override { web::forget_keys(); }
+
+  void present(const Surface& s) override {
+    to_rgba(s, rgba_.data());
+    canvas_put(rgba_.data(), kScreenWidth, kScreenHeight);
+  }
+  void pump(KeyQueue& keys, int timeout_ms) override {
+    web::take_keys(keys);
+    if (!keys.empty()) timeout_ms = 0;
+    waits_.wait(timeout_ms, true);
+    web::take_keys(keys);
+  }
+  int present_interval_ms() const override { return 16; }
+  bool keeps_last_picture() const override { return true; }
+  bool has_keyboard() const override { return true; }
+  const char* name() const override { return "page"; }
+
+ private:
+  std::vector<std::uint8_t> rgba_;
+  web::PageWaits waits_;
+};
+
+// No output and no keyboard, as on the desktop, but its waits are the
+// page's too: a sleep of the core's would stop the whole page.
+class HeadlessDisplay final : public Display {
+ public:
+  void present(const Surface&) override {}
+  void pump(KeyQueue&, int timeout_ms) override { waits_.wait(timeout_ms, false); }
+  int present_interval_ms() const override { return 0; }
+  bool has_keyboard() const override { return false; }
+  const char* name() const override { return "headless"; }
+
+ private:
+  web::PageWaits waits_;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> open_display(const DisplayOptions& options, std::string* error) {
+  switch (options.kind) {
+    case DisplayKind::Headless:
+      return std::make_unique<HeadlessDisplay>();
+    case DisplayKind::Auto:
+      if (canvas_open()) return std::make_unique<CanvasDisplay>();
+      if (error) *error = "the page has no canvas 'screen' to draw on";
+      return nullptr;
+    default:
+      if (error) *error = "no such display in the web page (auto: the page, or headless)";
+      return nullptr;
+  }
+}
+
+}  // namespace talvenik

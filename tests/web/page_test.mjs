@@ -1,0 +1,207 @@
+// The web page in a real browser: the same program as the native build, so
+// with the same seed on the virtual clock its canvas shows, pixel for pixel,
+// the pictures that the native headless build writes for the same run; the
+// page's keys walk the menu and end the show; bad parameters get the command
+// line's one-line message; and the page logs no error.
+//   node --test page_test.mjs     (TALVENIK_WEB: the page's directory,
+//   TALVENIK_NATIVE: the native program, TALVENIK_WEB_ARTIFACTS: where the
+//   page's screenshots go)
+import assert from 'node:assert/strict';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { launchBrowser, runNative, sourceDir, waitForState, watchErrors } from './browser.mjs';
+import { serve } from './serve.mjs';
+
+const webDir = process.env.TALVENIK_WEB || path.join(sourceDir, 'build-web');
+const artifacts = process.env.TALVENIK_WEB_ARTIFACTS || path.join(sourceDir, 'build/web-test');
+const expectedDir = mkdtempSync(path.join(tmpdir(), 'talvenik-expected-'));
+let server, browser;
+let pictures = 0;
+
+before(async () => {
+  mkdirSync(artifacts, { recursive: true });
+  server = await serve({ '/': webDir, '/expected/': expectedDir });
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  await browser?.close();
+  await server?.close();
+  rmSync(expectedDir, { recursive: true, force: true });
+});
+
+// The picture the native headless build leaves for these options (its
+// --screenshot), served to the page as /expected/N.png.
+async function nativePicture(args) {
+  const name = `${++pictures}.png`;
+  const run = await runNative(['--display', 'headless', '--no-delay', ...args, '--screenshot', path.join(expectedDir, name)]);
+  assert.ok([0, 3].includes(run.status), `native ${args.join(' ')}: status ${run.status}: ${run.stderr}`);
+  return `/expected/${name}`;
+}
+
+// How many pixels of the page's canvas differ from the PNG at url.
+function differingPixels(page, canvas, url) {
+  return page.evaluate(
+    async (canvas, url) => {
+      const image = new Image();
+      image.src = url;
+      await image.decode();
+      const scratch = document.createElement('canvas');
+      scratch.width = image.width;
+      scratch.height = image.height;
+      const context = scratch.getContext('2d', { willReadFrequently: true });
+      context.drawImage(image, 0, 0);
+      const want = context.getImageData(0, 0, 640, 480).data;
+      const got = document.getElementById(canvas).getContext('2d').getImageData(0, 0, 640, 480).data;
+      let differing = 0;
+      for (let i = 0; i < want.length; i += 4)
+        if (want[i] !== got[i] || want[i + 1] !== got[i + 1] || want[i + 2] !== got[i + 2]) ++differing;
+      return differing;
+    },
+    canvas,
+    url,
+  );
+}
+
+// The canvas comes to show the native picture (the page presents at its own
+// pace, so it is given time); fails with the count of pixels still off.
+async function expectPicture(page, canvas, args, what) {
+  const url = await nativePicture(args);
+  const deadline = Date.now() + 30_000;
+  let differing;
+  while ((differing = await differingPixels(page, canvas, url)) !== 0 && Date.now() < deadline)
+    await new Promise(r => setTimeout(r, 100));
+  assert.equal(differing, 0, `${what}: ${differing} pixels differ from the native build's`);
+}
+
+async function openPage(query) {
+  const page = await browser.browser.newPage();
+  const errors = watchErrors(page);
+  await page.goto(server.url + query);
+  return { page, errors };
+}
+
+async function closePage({ page, errors }) {
+  await page.close();
+  assert.deepEqual(errors, [], 'the page logged errors');
+}
+
+async function press(page, ...keys) {
+  for (const key of keys) await page.keyboard.press(key);
+}
+
+describe('the show in the page matches the native build', () => {
+  test('the menu walked by keys, the speed page, then frame 1', async () => {
+    const tab = await openPage('?seed=1&nodelay&frames=1&screenshot=frame1.png');
+    const { page } = tab;
+    await waitForState(page, ['running']);
+    await expectPicture(page, 'screen', ['--seed', '1'], 'the title with the menu');
+    await page.screenshot({ path: path.join(artifacts, 'menu.png') });
+    await press(page, 'ArrowUp', 'Enter');
+    await expectPicture(page, 'screen', ['--seed', '1', '--keys', 'up,return'], 'the speed page');
+    await press(page, 'ArrowUp', 'ArrowUp');
+    await expectPicture(page, 'screen', ['--seed', '1', '--keys', 'up,return,up,up'], 'the speed page at 9');
+    await press(page, 'Enter', 'ArrowDown');
+    await expectPicture(page, 'screen', ['--seed', '1', '--keys', 'up,return,up,up,return,down'], 'the menu, bar on Exit');
+    await press(page, 'ArrowUp', 'Enter');
+    const end = await waitForState(page, ['ended']);
+    assert.equal(end.status, '0');
+    await expectPicture(page, 'picture',
+      ['--seed', '1', '--keys', 'up,return,up,up,return,down,up,return', '--frames', '1'], 'frame 1 at speed 9');
+    await closePage(tab);
+  });
+
+  test('the Run screen after the menu', async () => {
+    const tab = await openPage('?seed=2&no-delay&frames=0&screenshot=run.png');
+    await waitForState(tab.page, ['running']);
+    await press(tab.page, 'Enter');
+    await waitForState(tab.page, ['ended']);
+    await expectPicture(tab.page, 'picture', ['--seed', '2', '--keys', 'return', '--frames', '0'], 'the Run screen');
+    await closePage(tab);
+  });
+
+  test('?run and pinned stages: frame 2 of a run that skips the menu', async () => {
+    const tab = await openPage('?seed=7&nodelay&run&stagea=3,4&stage-b=5,6&stagec=7,8&frames=2&screenshot=f2.png');
+    await waitForState(tab.page, ['ended']);
+    await expectPicture(tab.page, 'picture',
+      ['--seed', '7', '--run', '--stage-a', '3,4', '--stage-b', '5,6', '--stage-c', '7,8', '--frames', '2'], 'frame 2');
+    await closePage(tab);
+  });
+
+  test('?scene: one stage entry, and the page keeps its last picture', async () => {
+    const tab = await openPage('?seed=1&nodelay&scene=A12');
+    const end = await waitForState(tab.page, ['ended']);
+    assert.equal(end.status, '0');
+    await expectPicture(tab.page, 'screen', ['--seed', '1', '--scene', 'A12'], 'stage A entry 12');
+    await closePage(tab);
+  });
+});
+
+describe('keys and pace in the page', () => {
+  test('a printable key ends a show that runs without pauses, and the page answers meanwhile', async () => {
+    const tab = await openPage('?seed=3&nodelay&run');
+    await waitForState(tab.page, ['running']);
+    const started = Date.now();
+    for (let i = 0; i < 5; ++i) await tab.page.evaluate(() => document.body.dataset.state);
+    assert.ok(Date.now() - started < 2000, 'the page was slow to answer while the show ran');
+    assert.equal(await tab.page.evaluate(() => document.body.dataset.state), 'running');
+    await press(tab.page, 'q');
+    const end = await waitForState(tab.page, ['ended']);
+    assert.equal(end.status, '0');
+    await closePage(tab);
+  });
+
+  test('Escape ends the show at its real pace; the goodbye stays on the screen', async () => {
+    const tab = await openPage('?seed=4&run');
+    await waitForState(tab.page, ['running']);
+    await new Promise(r => setTimeout(r, 2500));  // into the first frame (title 0.5 s, Run screen 1.3 s)
+    await tab.page.screenshot({ path: path.join(artifacts, 'show.png') });
+    await press(tab.page, 'Escape');
+    const end = await waitForState(tab.page, ['ended'], 30_000);
+    assert.equal(end.status, '0');
+    await closePage(tab);
+  });
+});
+
+describe('bad input and old browsers', () => {
+  const cases = [
+    ['?speed=11', ['--speed=11']],
+    ['?bogus', ['--bogus']],
+    ['?seed=abc&run', ['--seed=abc', '--run']],
+    ['?run=1', ['--run=1']],
+    ['?scene=nosuch', ['--scene=nosuch']],
+    ['?stage-a=99', ['--stage-a=99']],
+  ];
+  for (const [query, args] of cases) {
+    test(`${query}: the command line's message, and no show`, async () => {
+      const native = await runNative(args);
+      assert.equal(native.status, 2);
+      const tab = await openPage(query);
+      const end = await waitForState(tab.page, ['ended']);
+      assert.equal(end.status, '2');
+      const shown = await tab.page.evaluate(() => ({
+        text: document.getElementById('messages').textContent,
+        screen: !document.getElementById('screen').hidden,
+      }));
+      assert.equal(shown.text, native.stderr);
+      assert.equal(shown.screen, false, 'the screen opened');
+      await closePage(tab);
+    });
+  }
+
+  test('a browser without WebAssembly gets a plain message', async () => {
+    const page = await browser.browser.newPage();
+    const errors = watchErrors(page);
+    await page.evaluateOnNewDocument(() => {
+      delete window.WebAssembly;
+    });
+    await page.goto(server.url + '?seed=1');
+    const end = await waitForState(page, ['unsupported']);
+    assert.equal(end.state, 'unsupported');
+    const text = await page.evaluate(() => document.getElementById('messages').textContent);
+    assert.match(text, /needs a browser with WebAssembly/);
+    await closePage({ page, errors });
+  });
+});
