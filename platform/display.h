@@ -1,8 +1,9 @@
-// Where the picture goes: a window, a terminal, or nowhere. The machine
-// presents the surface through this interface and pumps its events into the
-// key queue; scenes never see it. The displays that need a library live
-// beside the core (platform/window, platform/terminal, platform/saver,
-// chosen by platform/displays) and are linked only into the program.
+// Where the picture goes: a window, a terminal, a web page, or nowhere. The
+// machine presents the surface through this interface and pumps its events
+// into the key queue; scenes never see it. The displays that need a library
+// live beside the core (platform/window, platform/terminal, platform/saver,
+// chosen by platform/displays) and are linked only into the program; the
+// web build has its own instead (platform/web).
 #pragma once
 
 #include <cstdint>
@@ -44,7 +45,7 @@ class Display {
   // False for headless: no key can ever arrive from it.
   virtual bool has_keyboard() const = 0;
   // The display's name for messages: "window", "terminal", "headless",
-  // "saver window".
+  // "saver window", "page".
   virtual const char* name() const = 0;
 };
 

@@ -88,4 +88,9 @@ std::unique_ptr<Display> open_display(const DisplayOptions& options, std::string
   }
 }
 
+SaverWindowCheck check_saver_window(std::uint64_t, std::string* error) {
+  if (error) *error = "a web page has no X windows";
+  return SaverWindowCheck::NoServer;
+}
+
 }  // namespace talvenik

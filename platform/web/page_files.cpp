@@ -1,10 +1,13 @@
-// The web build's pictures: a page writes no files, so --screenshot's
-// picture goes to the page, which shows it beside the screen and offers it
-// as a PNG under the file's name.
+// What the web build has in place of the desktop's files: a page writes
+// none, so --screenshot's picture goes to the page, which shows it beside
+// the screen and offers it as a PNG under the file's name; a GIF recording
+// cannot be made there.
 #include <emscripten.h>
 
 #include <vector>
 
+#include "platform/gif/gif_recording.h"
+#include "platform/messages.h"
 #include "platform/png/png_file.h"
 
 namespace talvenik {
@@ -23,10 +26,17 @@ EM_JS(int, page_offer_picture, (const std::uint8_t* rgba, int width, int height,
 
 }  // namespace
 
-bool write_png(const Surface& s, const char* path) {
+bool write_png(const Surface& s, const char* path, const char* what) {
   std::vector<std::uint8_t> rgba(4 * kScreenWidth * kScreenHeight);
   to_rgba(s, rgba.data());
-  return page_offer_picture(rgba.data(), kScreenWidth, kScreenHeight, path) != 0;
+  if (page_offer_picture(rgba.data(), kScreenWidth, kScreenHeight, path)) return true;
+  report(std::string(what) + ": the page has no canvas 'picture' to show it on");
+  return false;
+}
+
+std::unique_ptr<GifRecording> GifRecording::open(const std::string&) {
+  report("--record: a web page cannot record the show");
+  return nullptr;
 }
 
 }  // namespace talvenik
