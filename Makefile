@@ -13,14 +13,26 @@ FUZZ_SECONDS ?= 300
 PREFIX   ?= /usr/local
 SAVERDIR ?= /usr/share/xscreensaver/config
 INSTALL  = DESTDIR="$(DESTDIR)" PREFIX="$(PREFIX)" SAVERDIR="$(SAVERDIR)" tools/install.sh
+# The web page: em++ builds in $(WEB), the page (index.html, talvenik.js,
+# talvenik.wasm) goes to $(WEB_DIR); make web-serve serves it on 127.0.0.1.
+WEB      = $(BUILD)/web
+WEB_DIR ?= build-web
+WEB_PORT ?= 8017
+# Debian's emscripten finds its JavaScript tools there when the machine's
+# node is not Debian's.
+EMENV    = NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
+WEB_TESTS = tests/web
 
 .PHONY: all deps release asan run test test-release test-asan bench fuzz fuzz-short gallery golden clean \
-        install uninstall
+        install uninstall deps-web deps-browser web web-serve test-web bench-web
 
 all: release
 
 deps:
 	@tools/install-deps.sh
+
+deps-web:
+	@tools/install-deps.sh web
 
 $(RELEASE)/build.ninja: | deps
 	$(CMAKE) -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
@@ -40,11 +52,13 @@ asan: $(ASAN)/build.ninja
 run: release
 	$(RELEASE)/talvenik
 
-# Both builds, then the whole suite in each, then a short fuzz run.
+# Both builds, then the whole suite in each, a short fuzz run, and the web
+# page in a browser.
 test: deps
 	$(MAKE) --no-print-directory -j2 release asan
 	$(MAKE) --no-print-directory test-release test-asan
 	$(MAKE) --no-print-directory fuzz-short
+	$(MAKE) --no-print-directory test-web
 
 test-release: release
 	cd $(RELEASE) && ctest --output-on-failure -j $(JOBS)
@@ -56,6 +70,30 @@ test-asan: asan
 bench: release
 	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
 	tools/run-benchmarks.sh $(RELEASE)
+
+$(WEB)/build.ninja: | deps-web
+	$(EMENV) emcmake $(CMAKE) -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DTALVENIK_WEB_DIR=$(abspath $(WEB_DIR))
+
+web: $(WEB)/build.ninja
+	$(EMENV) cmake --build $(WEB) -j $(JOBS)
+
+web-serve: web
+	node $(WEB_TESTS)/serve.mjs $(WEB_DIR) $(WEB_PORT)
+
+deps-browser:
+	@tools/install-deps.sh browser
+
+# puppeteer-core, at the version package-lock.json pins.
+$(WEB_TESTS)/node_modules/.package-lock.json: $(WEB_TESTS)/package-lock.json | deps-browser
+	cd $(WEB_TESTS) && npm ci --no-audit --no-fund --loglevel=error
+
+# The page against the native headless build, in Debian's chromium.
+test-web: web release deps-browser $(WEB_TESTS)/node_modules/.package-lock.json
+	cd $(WEB_TESTS) && TALVENIK_WEB=$(abspath $(WEB_DIR)) TALVENIK_NATIVE=$(abspath $(RELEASE))/talvenik \
+	  TALVENIK_WEB_ARTIFACTS=$(abspath $(BUILD))/web-test node --test page_test.mjs
+
+bench-web: web release deps-browser $(WEB_TESTS)/node_modules/.package-lock.json
+	cd $(WEB_TESTS) && TALVENIK_WEB=$(abspath $(WEB_DIR)) TALVENIK_NATIVE=$(abspath $(RELEASE))/talvenik node bench_fps.mjs
 
 fuzz: $(FUZZB)/build.ninja
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface
@@ -84,4 +122,4 @@ gallery: release
 	tools/make-gallery.sh $(RELEASE)/talvenik gallery
 
 clean:
-	rm -rf $(BUILD) gallery
+	rm -rf $(BUILD) gallery $(WEB_DIR)

@@ -16,6 +16,12 @@ __extension__ using i128 = __int128;
 
 // a / b rounded down, for b > 0.
 inline i64 floor_div(i128 a, i128 b) {
+  // In 64 bits where the values fit (always, in practice): a 128-bit
+  // division is a long library call on some targets (WebAssembly).
+  if (a == static_cast<i64>(a) && b == static_cast<i64>(b)) {
+    const i64 a64 = static_cast<i64>(a), b64 = static_cast<i64>(b);
+    return a64 / b64 - (a64 % b64 < 0 ? 1 : 0);
+  }
   i128 q = a / b;
   if (a % b < 0) --q;
   return static_cast<i64>(q);

@@ -1,13 +1,28 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
+#   tools/install-deps.sh            the desktop build and its tests
+#   tools/install-deps.sh web        the web page's build (em++)
+#   tools/install-deps.sh browser    the web page's tests (chromium; npm when there is none)
 set -euo pipefail
-want=(
+desktop=(
   cmake ninja-build g++ clang libclang-rt-14-dev pkg-config python3
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libchafa-dev libglib2.0-dev libx11-dev
   hershey-fonts-data libpng-dev liblzma-dev libgif-dev libcairo2-dev
   xvfb xauth xdotool tmux groff-base desktop-file-utils
 )
+web=(cmake ninja-build g++ hershey-fonts-data emscripten)
+browser=(chromium)
+want=()
+for group in "${@:-desktop}"; do
+  case "$group" in
+    desktop) want+=("${desktop[@]}") ;;
+    web) want+=("${web[@]}") ;;
+    # A machine may have a node of its own (with its npm): Debian's npm only where none is.
+    browser) want+=("${browser[@]}"); command -v npm >/dev/null || want+=(npm) ;;
+    *) echo "install-deps.sh: unknown group '$group' (desktop, web, browser)" >&2; exit 2 ;;
+  esac
+done
 missing=()
 for p in "${want[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -59,6 +59,10 @@
     onRuntimeInitialized() {
       times.started = performance.now();
     },
+    onAbort() {  // the runtime says why on printErr
+      body.dataset.status = 'aborted';
+      body.dataset.state = 'ended';
+    },
     talvenikOpened() {
       screen.hidden = false;
       fullscreen.hidden = !document.fullscreenEnabled;

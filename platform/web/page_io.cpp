@@ -68,7 +68,7 @@ EM_JS(int, io_next_key, (), {
 void PageWaits::wait(int ms, bool wake_on_key) {
   io_init();
   const auto now = Steady::now();
-  if (ms <= 0 && last_turn_ && now - *last_turn_ < std::chrono::milliseconds(kTurnMs)) return;
+  if (ms <= 0 && last_turn_ && now - *last_turn_ < turn_) return;
   io_pause(ms, wake_on_key ? 1 : 0);
   last_turn_ = Steady::now();
 }

@@ -13,15 +13,16 @@ namespace talvenik::web {
 
 class PageWaits {
  public:
-  // Waits up to ms (0: does not wait) or until a key arrives. Work that
-  // never waits (the virtual clock) still gives the page a turn every
-  // kTurnMs, so it keeps drawing and hearing keys.
-  void wait(int ms, bool wake_on_key);
+  // Work that never waits (the virtual clock) still gives the page a turn
+  // every turn_ms, so it keeps drawing and hearing keys.
+  explicit PageWaits(int turn_ms) : turn_(turn_ms) {}
 
-  static constexpr int kTurnMs = 16;
+  // Waits up to ms (0: does not wait) or until a key arrives.
+  void wait(int ms, bool wake_on_key);
 
  private:
   using Steady = std::chrono::steady_clock;
+  std::chrono::milliseconds turn_;
   std::optional<Steady::time_point> last_turn_;
 };
 

@@ -55,11 +55,13 @@ class CanvasDisplay final : public Display {
 
  private:
   std::vector<std::uint8_t> rgba_;
-  web::PageWaits waits_;
+  web::PageWaits waits_{16};  // a frame of the page: the canvas keeps up at its pace
 };
 
 // No output and no keyboard, as on the desktop, but its waits are the
-// page's too: a sleep of the core's would stop the whole page.
+// page's too: a sleep of the core's would stop the whole page. With nothing
+// to draw, its turns can be rarer (each costs the show about half a
+// millisecond).
 class HeadlessDisplay final : public Display {
  public:
   void present(const Surface&) override {}
@@ -69,7 +71,7 @@ class HeadlessDisplay final : public Display {
   const char* name() const override { return "headless"; }
 
  private:
-  web::PageWaits waits_;
+  web::PageWaits waits_{50};
 };
 
 }  // namespace

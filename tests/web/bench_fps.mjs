@@ -1,6 +1,8 @@
 // Frames per second of the show in the browser against the native build:
-// the same seeds, --run, the virtual clock, a fixed number of frames, each
-// run once headless (no output) and, in the page, once more on the canvas.
+// the same seeds, --run, the virtual clock, a fixed number of frames, run
+// headless (no output) and, in the page, once more on the canvas; each the
+// best of three runs. The page's time runs from the program's start to its
+// end (not the loading); the native one is the whole process.
 //   node bench_fps.mjs [FRAMES] [SEEDS]     (TALVENIK_WEB, TALVENIK_NATIVE as
 //   for the tests; SEEDS: a comma list, default 1,2,3)
 import { execFileSync } from 'node:child_process';
@@ -12,6 +14,12 @@ const frames = Number(process.argv[2] || 300);
 const seeds = (process.argv[3] || '1,2,3').split(',').map(Number);
 const webDir = process.env.TALVENIK_WEB || path.join(sourceDir, 'build-web');
 
+async function best(run) {
+  let fps = 0;
+  for (let i = 0; i < 3; ++i) fps = Math.max(fps, await run());
+  return fps;
+}
+
 function nativeFps(seed) {
   const start = process.hrtime.bigint();
   execFileSync(nativeProgram(), ['--display', 'headless', '--no-delay', '--run', '--seed', String(seed), '--frames', String(frames)]);
@@ -21,7 +29,7 @@ function nativeFps(seed) {
 async function pageFps(browser, url, query) {
   const page = await browser.newPage();
   await page.goto(url + query);
-  const end = await waitForState(page, ['ended'], 600_000);
+  const end = await waitForState(page, ['ended'], 300_000);
   if (end.status !== '0') throw new Error(`${query}: status ${end.status}`);
   const t = await page.evaluate(() => window.talvenikTimes);
   await page.close();
@@ -36,9 +44,9 @@ try {
     const common = `nodelay&run&seed=${seed}&frames=${frames}`;
     rows.push({
       seed,
-      native: nativeFps(seed),
-      headless: await pageFps(browser, server.url, `?display=headless&${common}`),
-      canvas: await pageFps(browser, server.url, `?${common}`),
+      native: await best(async () => nativeFps(seed)),
+      headless: await best(() => pageFps(browser, server.url, `?display=headless&${common}`)),
+      canvas: await best(() => pageFps(browser, server.url, `?${common}`)),
     });
   }
 } finally {

@@ -40,7 +40,7 @@ export async function launchBrowser() {
     headless: true,
     args,
     defaultViewport: { width: 800, height: 600 },
-    protocolTimeout: 120_000,
+    protocolTimeout: 600_000,  // above every wait of the tests: a wait is one call
   });
   return {
     browser,
