@@ -165,6 +165,36 @@ describe('keys and pace in the page', () => {
   });
 });
 
+describe('the page around the screen', () => {
+  test('whole steps on black, smaller when the window is; full screen, and RETURN still the show\'s', async () => {
+    const tab = await openPage('?seed=5&nodelay&frames=0');
+    const { page } = tab;
+    const size = () => page.evaluate(() => {
+      const style = getComputedStyle(document.getElementById('screen'));
+      return [style.width, style.height];
+    });
+    await waitForState(page, ['running']);
+    await page.setViewport({ width: 1400, height: 1000 });
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('screen')).width === '1280px');
+    assert.deepEqual(await size(), ['1280px', '960px']);
+    await page.setViewport({ width: 500, height: 420 });
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('screen')).width === '500px');
+    assert.deepEqual(await size(), ['500px', '375px']);
+    await page.setViewport({ width: 800, height: 600 });
+    await page.click('#fullscreen');
+    await page.waitForFunction(() => document.fullscreenElement?.id === 'stage');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Enter');
+    await page.keyboard.up('Alt');
+    await page.waitForFunction(() => document.fullscreenElement === null);
+    assert.equal(await page.evaluate(() => document.body.dataset.state), 'running');
+    await press(page, 'Enter');  // Run TALVENIK, and no click of the button
+    const end = await waitForState(page, ['ended']);
+    assert.equal(end.status, '0');
+    await closePage(tab);
+  });
+});
+
 describe('bad input and old browsers', () => {
   const cases = [
     ['?speed=11', ['--speed=11']],
