@@ -8,6 +8,7 @@
 //   page's screenshots go)
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { readFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -150,6 +151,23 @@ describe('keys and pace in the page', () => {
     await press(tab.page, 'q');
     const end = await waitForState(tab.page, ['ended']);
     assert.equal(end.status, '0');
+    await closePage(tab);
+  });
+
+  test('the pauses take their time by deadlines: a run lasts what its delays add up to', async () => {
+    const trace = path.join(expectedDir, 'pace.trace');
+    const native = await runNative(['--display', 'headless', '--no-delay', '--seed', '6', '--run', '--frames', '1', '--trace', trace]);
+    assert.equal(native.status, 0);
+    const delays = (await readFile(trace, 'utf8')).split('\n').filter(l => l.startsWith('delay '));
+    const total = delays.reduce((sum, l) => sum + Number(l.split(' ')[1]), 0);
+    assert.ok(delays.length > 100, 'the run should have many short pauses');
+    const tab = await openPage('?seed=6&run&frames=1');
+    await waitForState(tab.page, ['ended'], 60_000);
+    const t = await tab.page.evaluate(() => window.talvenikTimes);
+    const took = t.ended - t.started;
+    // Each timer of the page may fire late; a pace by deadlines makes up
+    // for it in the next pause, a pace by durations would add it up.
+    assert.ok(took >= total && took < total + 1000, `${delays.length} pauses of ${total} ms in all took ${took.toFixed(0)} ms`);
     await closePage(tab);
   });
 
