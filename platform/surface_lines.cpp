@@ -54,8 +54,15 @@ void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int
   }
   // Minor offset at `first`: q = (2 * first * dn + dm) / (2 * dm), r the remainder.
   const i64 den = 2 * dm;
-  const i128 num = static_cast<i128>(2) * first * dn + dm;
-  i64 q = static_cast<i64>(num / den), r = static_cast<i64>(num % den);
+  i64 q, r, num64;
+  if (mul_add_fits(2 * first, dn, dm, num64)) {
+    q = num64 / den;
+    r = num64 % den;
+  } else {
+    const i128 num = static_cast<i128>(2) * first * dn + dm;
+    q = static_cast<i64>(num / den);
+    r = static_cast<i64>(num % den);
+  }
   const bool solid = (pattern & 0xFFFF) == 0xFFFF;
   // Walk the frame index: the major axis is already inside the clip, so
   // only the minor coordinate needs checking.

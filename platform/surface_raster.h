@@ -14,10 +14,16 @@ namespace talvenik::raster {
 using i64 = long long;
 __extension__ using i128 = __int128;
 
+// a * b + c, when it fits in 64 bits. Products that may not are taken in
+// 128 bits only when they do not: a 128-bit product or division is a long
+// library call on some targets (WebAssembly).
+inline bool mul_add_fits(i64 a, i64 b, i64 c, i64& out) {
+  return !__builtin_mul_overflow(a, b, &out) && !__builtin_add_overflow(out, c, &out);
+}
+
 // a / b rounded down, for b > 0.
 inline i64 floor_div(i128 a, i128 b) {
-  // In 64 bits where the values fit (always, in practice): a 128-bit
-  // division is a long library call on some targets (WebAssembly).
+  // In 64 bits where the values fit (always, in practice).
   if (a == static_cast<i64>(a) && b == static_cast<i64>(b)) {
     const i64 a64 = static_cast<i64>(a), b64 = static_cast<i64>(b);
     return a64 / b64 - (a64 % b64 < 0 ? 1 : 0);

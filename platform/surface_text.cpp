@@ -26,13 +26,10 @@ struct Ratio {
 constexpr Ratio kStrokeSizes[10] = {{1, 2}, {4, 7}, {5, 8}, {1, 1}, {4, 3},
                                     {5, 3}, {2, 1}, {5, 2}, {3, 1}, {4, 1}};
 
-// Half units to pixels, rounded to nearest; in 128 bits only where 64
-// overflow (a 128-bit product is a library call on some targets).
+// Half units to pixels, rounded to nearest.
 i64 to_pixels(i64 half_units, Ratio r) {
   i64 num, den;
-  if (!__builtin_mul_overflow(half_units, r.num, &num) && !__builtin_add_overflow(num, r.den, &num) &&
-      !__builtin_mul_overflow(r.den, 2, &den))
-    return floor_div(num, den);
+  if (mul_add_fits(half_units, r.num, r.den, num) && mul_add_fits(r.den, 2, 0, den)) return floor_div(num, den);
   return floor_div(static_cast<i128>(half_units) * r.num + r.den, static_cast<i128>(2) * r.den);
 }
 

@@ -25,22 +25,27 @@ EM_JS(int, canvas_open, (), {
   return 1;
 });
 
-EM_JS(void, canvas_put, (const std::uint8_t* rgba, int width, int height), {
+// The whole picture's bytes, of which the canvas takes the rectangle x, y,
+// w, h.
+EM_JS(void, canvas_put, (const std::uint8_t* rgba, int width, int height, int x, int y, int w, int h), {
   const bytes = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
-  Module.talvenikCanvas.putImageData(new ImageData(bytes, width, height), 0, 0);
+  Module.talvenikCanvas.putImageData(new ImageData(bytes, width, height), 0, 0, x, y, w, h);
 });
 
-// Presents at most about 60 times a second (the machine asks only when the
-// picture changed); the canvas keeps its picture, so nothing needs a redraw,
-// and the page goes on showing the last one when the program has ended.
+// Presents at most about 60 times a second, only the rectangle that changed
+// (the machine asks only when something did); the canvas keeps its picture,
+// so nothing needs a redraw, and the page goes on showing the last one when
+// the program has ended.
 class CanvasDisplay final : public Display {
  public:
   CanvasDisplay() : rgba_(4 * kScreenWidth * kScreenHeight) { web::listen_keys(); }
   ~CanvasDisplay() override { web::forget_keys(); }
 
   void present(const Surface& s) override {
-    to_rgba(s, rgba_.data());
-    canvas_put(rgba_.data(), kScreenWidth, kScreenHeight);
+    const Damage& r = s.damage;
+    if (r.empty()) return;
+    to_rgba(s, r, &rgba_[4 * static_cast<std::size_t>(r.y0 * kScreenWidth + r.x0)], kScreenWidth);
+    canvas_put(rgba_.data(), kScreenWidth, kScreenHeight, r.x0, r.y0, r.x1 - r.x0 + 1, r.y1 - r.y0 + 1);
   }
   void pump(KeyQueue& keys, int timeout_ms) override {
     web::take_keys(keys);

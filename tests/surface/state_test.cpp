@@ -118,6 +118,16 @@ TEST(SurfaceState, RgbaBytesAreTheShownColoursInCanvasOrder) {
   EXPECT_EQ(at(0), (std::vector<int>{0xAA, 0x55, 0x00, 0xFF}));
   EXPECT_EQ(at(1), (std::vector<int>{0x55, 0x55, 0xFF, 0xFF}));
   EXPECT_EQ(at(kScreenWidth * kScreenHeight - 1), (std::vector<int>{0xFF, 0xFF, 0x55, 0xFF}));
+  // A rectangle alone lands where the whole frame has it, and nothing else is written.
+  std::vector<std::uint8_t> part(rgba.size(), 0x11);
+  Damage r;
+  r.add(630, 470, 639, 479);
+  to_rgba(s, r, &part[4 * (470 * kScreenWidth + 630)], kScreenWidth);
+  for (std::size_t i = 0; i < kScreenWidth * kScreenHeight; ++i) {
+    const bool inside = r.contains(static_cast<int>(i % kScreenWidth), static_cast<int>(i / kScreenWidth));
+    ASSERT_EQ(std::vector<int>(part.begin() + 4 * i, part.begin() + 4 * i + 4),
+              inside ? at(i) : std::vector<int>(4, 0x11)) << i;
+  }
 }
 
 TEST(SurfaceState, DefaultPaletteIsTheSixteenClassicColours) {
