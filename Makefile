@@ -7,7 +7,12 @@ CMAKE    = cmake -G Ninja -Wno-dev
 RELEASE  = $(BUILD)/release
 ASAN     = $(BUILD)/asan-clang
 FUZZB    = $(BUILD)/fuzz
+SOAKB    = $(BUILD)/soak
 FUZZ_SECONDS ?= 300
+# The soak: SOAK_SEEDS shows of SOAK_FRAMES frames each, in SOAK_JOBS processes.
+SOAK_SEEDS  ?= 40
+SOAK_FRAMES ?= 2500
+SOAK_JOBS   ?= 4
 # make install: DESTDIR stages, PREFIX is where the program goes, SAVERDIR
 # where screen-saver daemons read the settings of their programs.
 PREFIX   ?= /usr/local
@@ -23,7 +28,7 @@ WEB_PORT ?= 8017
 EMENV    = NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 WEB_TESTS = tests/web
 
-.PHONY: all deps release asan run test test-release test-asan bench fuzz fuzz-short gallery golden clean \
+.PHONY: all deps release asan run test test-release test-asan bench soak fuzz fuzz-short gallery golden clean \
         install uninstall deps-web deps-browser web web-serve test-web bench-web
 
 all: release
@@ -39,6 +44,10 @@ $(RELEASE)/build.ninja: | deps
 
 $(ASAN)/build.ninja: | deps
 	CC=clang CXX=clang++ $(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTALVENIK_SANITIZE=ON
+
+# The soak's sanitizer build is optimised: unoptimised, a frame takes too long.
+$(SOAKB)/build.ninja: | deps
+	CC=clang CXX=clang++ $(CMAKE) -S . -B $(SOAKB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENIK_SANITIZE=ON
 
 $(FUZZB)/build.ninja: | deps
 	CC=clang CXX=clang++ $(CMAKE) -S . -B $(FUZZB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENIK_FUZZ=ON
@@ -94,6 +103,12 @@ test-web: web release deps-browser $(WEB_TESTS)/node_modules/.package-lock.json
 
 bench-web: web release deps-browser $(WEB_TESTS)/node_modules/.package-lock.json
 	cd $(WEB_TESTS) && TALVENIK_WEB=$(abspath $(WEB_DIR)) TALVENIK_NATIVE=$(abspath $(RELEASE))/talvenik node bench_fps.mjs
+
+# Long headless shows in the sanitizer build: no finding, no hang, resident
+# memory flat. Not part of `make test` (it runs for many minutes).
+soak: $(SOAKB)/build.ninja
+	cmake --build $(SOAKB) -j $(JOBS) --target talvenik_soak
+	tools/run-soak.sh $(SOAKB) $(SOAK_SEEDS) $(SOAK_FRAMES) $(SOAK_JOBS)
 
 fuzz: $(FUZZB)/build.ninja
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface

@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "catalogues/libraries.h"
 #include "show/show.h"
 #include "show/stage.h"
 #include "stage_a/stage_a_fixture.h"
+#include "support/fresh_show.h"
 #include "support/surface_calls.h"
 
 namespace talvenik::testing {
@@ -34,16 +34,12 @@ struct RandomShow {
 
 RandomShow random_show(unsigned seed) {
   TestMachine tm;
-  reset_libraries();
-  show::sd = 300;
-  show::i = 0.0;
   FrameState f;
   RandomShow show;
   ShowOptions options;
   options.frames = kFrames;
   options.before_clear = [&] { show.passes.push_back({machine().rng.state(), f.cc, f.ix, machine().surface}); };
-  srand(seed);
-  settextstyle(1, 0, 1);  // as the menu path leaves it
+  start_show(seed);
   show_loop(f, options);
   show.trace = tm.take_lines();
   return show;

@@ -1,0 +1,28 @@
+// A show from its start in the current machine, as the program begins one
+// after its menu: both scene libraries fresh, the pause and the dot counter
+// as at start-up, the surface as initgraph leaves it with the menu path's
+// text style, the generator seeded. Header-only so the soak, the fuzz target
+// and the benchmarks can use it without the test libraries.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/classic.h"
+#include "platform/machine.h"
+#include "scenes_one/scene_one.h"
+#include "scenes_two/scene_two.h"
+#include "show/show.h"
+
+namespace talvenik::testing {
+
+inline void start_show(std::uint32_t seed) {
+  lib_one() = SceneOne{};
+  lib_two() = SceneTwo{};
+  show::sd = 300;
+  show::i = 0.0;
+  machine().surface.reset();
+  srand(seed);
+  settextstyle(1, 0, 1);
+}
+
+}  // namespace talvenik::testing
