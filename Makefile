@@ -110,13 +110,17 @@ soak: $(SOAKB)/build.ninja
 	cmake --build $(SOAKB) -j $(JOBS) --target talvenik_soak
 	tools/run-soak.sh $(SOAKB) $(SOAK_SEEDS) $(SOAK_FRAMES) $(SOAK_JOBS)
 
+# Each target for FUZZ_SECONDS: the surface's calls, then whole show frames
+# (from a seed and pins, which fit in a few bytes).
 fuzz: $(FUZZB)/build.ninja
-	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface
-	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS)
+	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface fuzz_show
+	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS) fuzz_surface
+	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS) fuzz_show 32
 
 fuzz-short: $(FUZZB)/build.ninja
-	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface
-	tools/run-fuzz.sh $(FUZZB) 20
+	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface fuzz_show
+	tools/run-fuzz.sh $(FUZZB) 20 fuzz_surface
+	tools/run-fuzz.sh $(FUZZB) 20 fuzz_show 32
 
 # Rewrites the golden traces and pictures from the current code (after a
 # deliberate change; read the new ones against the steps before committing).
