@@ -111,16 +111,19 @@ soak: $(SOAKB)/build.ninja
 	tools/run-soak.sh $(SOAKB) $(SOAK_SEEDS) $(SOAK_FRAMES) $(SOAK_JOBS)
 
 # Each target for FUZZ_SECONDS: the surface's calls, then whole show frames
-# (from a seed and pins, which fit in a few bytes).
+# (from a seed and pins, which fit in a few bytes: their inputs have their
+# full length from the start). A frame of the slowest entries takes many
+# seconds under the fuzzer's instrumentation, so only a frame over two
+# minutes counts as a hang there.
 fuzz: $(FUZZB)/build.ninja
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface fuzz_show
 	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS) fuzz_surface
-	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS) fuzz_show 32
+	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS) fuzz_show 32 -len_control=0 -timeout=120
 
 fuzz-short: $(FUZZB)/build.ninja
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface fuzz_show
 	tools/run-fuzz.sh $(FUZZB) 20 fuzz_surface
-	tools/run-fuzz.sh $(FUZZB) 20 fuzz_show 32
+	tools/run-fuzz.sh $(FUZZB) 20 fuzz_show 32 -len_control=0 -timeout=120
 
 # Rewrites the golden traces and pictures from the current code (after a
 # deliberate change; read the new ones against the steps before committing).
