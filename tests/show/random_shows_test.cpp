@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "catalogues/libraries.h"
 #include "show/show.h"
 #include "show/stage.h"
 #include "stage_a/stage_a_fixture.h"
@@ -157,6 +158,32 @@ TEST_P(RandomShows, EveryFrameKeepsTheLoopsSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomShows, ::testing::Values(1u, 2u, 3u, 77u, 2026u, 40000u));
+
+// Whole frames after a frame state and library scratch all at one extreme
+// value (the dot limit too: none, or 32766 dots, then 599 again): the loop
+// and the random entries end, inside their arrays, every setting in range.
+class ExtremeStart : public ::testing::TestWithParam<Int> {};
+
+TEST_P(ExtremeStart, FramesEnd) {
+  for (const unsigned seed : {5u, 6u}) {
+    TestMachine tm;
+    start_show(seed);
+    for (const LibraryUnderTest& library : libraries_under_test()) library.fill(GetParam());
+    FrameState f;
+    fill_frame(f, GetParam());
+    ShowOptions options;
+    options.frames = 3;
+    show_loop(f, options);
+    const Lines trace = tm.take_lines();
+    EXPECT_EQ(count_prefix(trace, "# frame "), 3) << seed;
+    EXPECT_EQ(trace.back(), "kbhit 1");
+    EXPECT_TRUE(state_in_range(machine().surface));
+    EXPECT_EQ(double(f.ix), 600.0);
+    for (const LibraryUnderTest& library : libraries_under_test()) EXPECT_TRUE(library.intact()) << seed;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ExtremeStart, ::testing::Values(Int(INT16_MIN), Int(-1), Int(INT16_MAX)));
 
 }  // namespace
 }  // namespace talvenik::testing
