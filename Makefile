@@ -9,10 +9,11 @@ ASAN     = $(BUILD)/asan-clang
 FUZZB    = $(BUILD)/fuzz
 SOAKB    = $(BUILD)/soak
 FUZZ_SECONDS ?= 300
-# The soak: SOAK_SEEDS shows of SOAK_FRAMES frames each, in SOAK_JOBS processes.
-SOAK_SEEDS  ?= 40
-SOAK_FRAMES ?= 2500
-SOAK_JOBS   ?= 4
+# The soak: SOAK_SEEDS shows of SOAK_FRAMES frames each, one after the other in
+# each of SOAK_JOBS processes (one: 100,000 frames in one process, some minutes).
+SOAK_SEEDS  ?= 50
+SOAK_FRAMES ?= 2000
+SOAK_JOBS   ?= 1
 # make install: DESTDIR stages, PREFIX is where the program goes, SAVERDIR
 # where screen-saver daemons read the settings of their programs.
 PREFIX   ?= /usr/local
@@ -112,18 +113,16 @@ soak: $(SOAKB)/build.ninja
 
 # Each target for FUZZ_SECONDS: the surface's calls, then whole show frames
 # (from a seed and pins, which fit in a few bytes: their inputs have their
-# full length from the start). A frame of the slowest entries takes many
-# seconds under the fuzzer's instrumentation, so only a frame over two
-# minutes counts as a hang there.
+# full length from the start).
 fuzz: $(FUZZB)/build.ninja
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface fuzz_show
 	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS) fuzz_surface
-	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS) fuzz_show 32 -len_control=0 -timeout=120
+	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS) fuzz_show 32 -len_control=0
 
 fuzz-short: $(FUZZB)/build.ninja
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface fuzz_show
 	tools/run-fuzz.sh $(FUZZB) 20 fuzz_surface
-	tools/run-fuzz.sh $(FUZZB) 20 fuzz_show 32 -len_control=0 -timeout=120
+	tools/run-fuzz.sh $(FUZZB) 20 fuzz_show 32 -len_control=0
 
 # Rewrites the golden traces and pictures from the current code (after a
 # deliberate change; read the new ones against the steps before committing).

@@ -4,7 +4,7 @@
 // sanitizer reports, hangs (-timeout), a setting left out of range or a
 // number text without its end are failures.
 //
-// Input: frames (1 + byte % 3), the seed (4 bytes), the pin counts (2 bits
+// Input: frames (1 + byte % 4), the seed (4 bytes), the pin counts (2 bits
 // each for A, B and C; 0 leaves that stage to its random pick), then one
 // byte per pin (A's, B's, C's). Past the end the input reads as zeros.
 #include <cstddef>
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   (void)opened;
   Bytes in{data, size};
   ShowOptions options;
-  options.frames = 1 + in.next() % 3;
+  options.frames = 1 + in.next() % 4;
   std::uint32_t seed = 0;
   for (int n = 0; n < 4; ++n) seed = (seed << 8) | in.next();
   const unsigned counts = in.next();
