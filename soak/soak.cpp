@@ -6,6 +6,7 @@
 // naming its seed and frame.
 //
 //   talvenik_soak FIRST_SEED SEEDS FRAMES_PER_SEED
+#include <fcntl.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -41,13 +42,19 @@ void on_hang(int) {
   _exit(3);
 }
 
+// Read with plain system calls: a FILE would be allocated and freed at each
+// sample, and in the sanitizer build its freed buffers stay resident.
 long resident_kib() {
-  long pages_total = 0, pages_resident = 0;
-  if (std::FILE* f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages_total, &pages_resident) != 2) pages_resident = 0;
-    std::fclose(f);
-  }
-  return pages_resident * (sysconf(_SC_PAGESIZE) / 1024);
+  char text[128] = {};
+  const int fd = ::open("/proc/self/statm", O_RDONLY);
+  if (fd < 0) return 0;
+  const ssize_t n = ::read(fd, text, sizeof text - 1);
+  ::close(fd);
+  if (n <= 0) return 0;
+  char* field = nullptr;
+  std::strtol(text, &field, 10);                        // total pages
+  const long resident = std::strtol(field, nullptr, 10);  // resident pages
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
 bool parse(const char* text, long* out) {
