@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the soak in the sanitizer build DIR: SEEDS shows of FRAMES frames,
 # shared out among JOBS processes side by side, each over its own run of seeds.
-#   run-soak.sh DIR [SEEDS [FRAMES [JOBS]]] Each process prints its resident memory
-# and pace every 1,000 frames to its log and fails on growth over 1 MiB from
-# frame 1,000 on, on a frame running over a minute, or on any sanitizer
-# finding. Prints each process's summary and the totals.
+#   run-soak.sh DIR [SEEDS [FRAMES [JOBS]]]
+# Each process prints its resident memory and pace every 1,000 frames to its
+# log and fails on growth over 1 MiB from frame 1,000 on, on a frame running
+# over a minute, or on any sanitizer finding. Prints each process's summary
+# and the totals.
 set -euo pipefail
 dir=${1:?build directory}
 seeds=${2:-50}
