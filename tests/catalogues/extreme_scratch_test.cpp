@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
 #include "catalogues/libraries.h"
 #include "platform/classic.h"
@@ -32,7 +33,9 @@ TEST_P(ExtremeScratch, EveryRoutineEnds) {
 }
 
 // The same for every built stage entry, on a frame state all at one value
-// (more than any earlier entry or frame can leave) over libraries likewise.
+// (more than any earlier entry or frame can leave) over libraries likewise:
+// each of stages B and C draws (but the values that draw nothing), writes nothing
+// past the libraries' arrays and leaves its number text ended inside it.
 TEST_P(ExtremeScratch, EveryStageEntryEnds) {
   TestMachine tm;
   const Int v = GetParam();
@@ -44,9 +47,16 @@ TEST_P(ExtremeScratch, EveryStageEntryEnds) {
       FrameState f;
       fill_frame(f, v);
       srand(3);
-      entry.run(f);
       tm.take_lines();
-      for (const LibraryUnderTest& library : libraries_under_test()) EXPECT_TRUE(library.intact()) << entry.name;
+      entry.run(f);
+      // Stage A's dot entries set the next frame's dots and draw nothing.
+      const bool drew = !tm.take_lines().empty();
+      if (stage.letter != 'A') {
+        EXPECT_EQ(drew, entry.run != nothing) << stage.letter << " " << entry.name;
+      }
+      EXPECT_LT(std::strlen(f.string), sizeof f.string) << stage.letter << " " << entry.name;
+      for (const LibraryUnderTest& library : libraries_under_test())
+        EXPECT_TRUE(library.intact()) << stage.letter << " " << entry.name;
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "scenes_one/lib_one_fixture.h"
+#include "support/fresh_frame.h"
 #include "scenes_one/scene_one.h"
 #include "scenes_two/scene_two.h"
 #include "show/show.h"
@@ -15,34 +15,13 @@
 
 namespace talvenik::testing {
 
-// A fresh frame draws 599 dots of three draws each, then x, y, x2 and y2.
-inline constexpr int kFrameDraws = 599 * 3 + 4;
-
-// The draws that follow a fresh frame with this seed.
-inline Draws after_frame(unsigned seed) {
-  Draws d(seed);
-  d.skip(kFrameDraws);
-  return d;
-}
-
-// The first seed whose draws after a fresh frame satisfy pred(Draws&).
-template <class Pred>
-unsigned frame_seed_where(Pred pred) {
-  return seed_where([&](Draws& d) {
-    d.skip(kFrameDraws);
-    return pred(d);
-  });
-}
-
 class StageATest : public ::testing::Test {
  protected:
   TestMachine tm;
   FrameState f;
 
   void SetUp() override {
-    lib_one() = SceneOne{};
-    lib_two() = SceneTwo{};
-    show::sd = 300;
+    fresh_libraries_and_driver();
   }
 
   // A fresh frame with this seed, as the loop leaves it for stage A; returns

@@ -137,7 +137,7 @@ TEST(StageBHandoff, X2AndY2ReachStageC) {
       EXPECT_EQ(count_prefix(trace, "moveto "), 199);
       EXPECT_EQ(left, (Args{last[0] - 50, last[1] - 50}));
     } else {
-      Draws d = draws_after_background(1);
+      Draws d = after_frame(1);
       const long x2 = d(480), y2 = d(380);
       EXPECT_EQ(left, (Args{x2, y2}));
     }

@@ -40,7 +40,7 @@ TEST_F(StageBScenes, PieChartRowDrawsEachPieWithItsSliceCount) {
   for (const Want& w : wants) {
     SCOPED_TRACE(w.what);
     const unsigned seed = frame_seed_where([&](Draws& d) { return w.counts(pie_draws(d)); });
-    Draws d = draws_after_background(seed);
+    Draws d = after_frame(seed);
     const std::vector<int> want = pie_draws(d);
     const Lines trace = run_fresh(kPieChartRow, seed);
     const int cw = want[0];

@@ -9,32 +9,13 @@
 
 #include "catalogues/libraries.h"
 #include "platform/classic.h"
-#include "scenes_one/lib_one_fixture.h"
+#include "support/fresh_frame.h"
 #include "show/show.h"
 #include "show/stage.h"
 
 namespace talvenik::testing {
 
-// Draws of one frame's background: three per dot and the four parameters.
-inline constexpr int kBackgroundDraws = 599 * 3 + 4;
-
 inline const StageEntry& entry_b(int n) { return stage_b_table().table[static_cast<std::size_t>(n)]; }
-
-// The draws an entry sees when it runs over a fresh frame after srand(seed).
-inline Draws draws_after_background(unsigned seed) {
-  Draws d(seed);
-  d.skip(kBackgroundDraws);
-  return d;
-}
-
-// The first seed whose draws after a fresh frame satisfy pred(Draws&).
-template <class Pred>
-unsigned frame_seed_where(Pred pred) {
-  return seed_where([&](Draws& d) {
-    d.skip(kBackgroundDraws);
-    return pred(d);
-  });
-}
 
 // The lines as one text, a line each, for comparisons that show the diff.
 inline std::string text_of(const Lines& lines) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes_one/lib_one_fixture.h"
+#include "support/fresh_frame.h"
 #include "scenes_two/scene_two.h"
 #include "show/show.h"
 #include "show/stage.h"
@@ -26,10 +26,7 @@ class StageCTest : public ::testing::Test {
   FrameState f;
 
   void SetUp() override {
-    lib_one() = SceneOne{};
-    lib_two() = SceneTwo{};
-    show::sd = 300;
-    show::i = 0.0;
+    fresh_libraries_and_driver();
   }
 
   Surface& screen() { return tm->surface; }
