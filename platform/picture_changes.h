@@ -1,6 +1,7 @@
 // The picture as the display shows it, in palette indexes, and the rectangle
-// in which two such pictures differ: what an output that keeps the last
-// picture it showed (the saver window, the GIF recording) sends again.
+// in which two such pictures differ: what the GIF recording, which merges
+// quick presents and stores only the pixels that really changed since its
+// last frame, writes again. (The displays take the surface's damage.)
 #pragma once
 
 #include <optional>

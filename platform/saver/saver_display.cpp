@@ -18,7 +18,6 @@
 #include "platform/displays/displays.h"
 #include "platform/machine.h"
 #include "platform/messages.h"
-#include "platform/picture_changes.h"
 #include "platform/signals.h"
 #include "platform/surface.h"
 
@@ -106,23 +105,24 @@ class SaverDisplay final : public Display {
     XSetIOErrorHandler(previous_io_handler_);
   }
 
+  // Puts what the surface's damage says changed (everything after an expose
+  // or a resize) on the window.
   void present(const Surface& s) override {
-    shown_indexes(s, now_);
     const PictureRect place = fit_picture(width_, height_);
     if (!image_ || place.width != image_->width || place.height != image_->height) make_image(place);
     place_ = place;
+    shown_ = colours_;  // colour 0 shows the background colour
+    shown_[0] = colours_[static_cast<std::size_t>(s.bkcolor & kMaxColor)];
     if (redraw_) {
-      fill_and_put(0, 0, place.width, place.height);
+      fill_and_put(s, 0, 0, place.width, place.height);
       draw_bars();
       redraw_ = false;
-    } else if (const auto r = changed_rect(shown_, now_)) {
+    } else if (const Damage& r = s.damage; !r.empty()) {
       // The image pixels whose source pixel lies in r: from ceil(x * W / 640) on.
       auto first = [](int at, int size, int whole) { return (at * size + whole - 1) / whole; };
-      fill_and_put(first(r->x, place.width, kScreenWidth), first(r->y, place.height, kScreenHeight),
-                   first(r->x + r->width, place.width, kScreenWidth),
-                   first(r->y + r->height, place.height, kScreenHeight));
+      fill_and_put(s, first(r.x0, place.width, kScreenWidth), first(r.y0, place.height, kScreenHeight),
+                   first(r.x1 + 1, place.width, kScreenWidth), first(r.y1 + 1, place.height, kScreenHeight));
     }
-    std::swap(shown_, now_);
     XFlush(d_);
   }
 
@@ -202,16 +202,16 @@ class SaverDisplay final : public Display {
   }
 
   // Image pixels x0..x1-1, y0..y1-1 from the picture, then onto the window.
-  void fill_and_put(int x0, int y0, int x1, int y1) {
+  void fill_and_put(const Surface& s, int x0, int y0, int x1, int y1) {
     if (!image_ || x1 <= x0 || y1 <= y0) return;
     for (int y = y0; y < y1; ++y) {
-      const std::uint8_t* src = now_.data() + source_row_[static_cast<std::size_t>(y)] * kScreenWidth;
+      const std::uint8_t* src = s.pixels.data() + source_row_[static_cast<std::size_t>(y)] * kScreenWidth;
       if (direct_) {
         auto* out = reinterpret_cast<std::uint32_t*>(image_->data + y * image_->bytes_per_line);
         for (int x = x0; x < x1; ++x)
-          out[x] = static_cast<std::uint32_t>(colours_[src[source_col_[static_cast<std::size_t>(x)]]]);
+          out[x] = static_cast<std::uint32_t>(shown_[src[source_col_[static_cast<std::size_t>(x)]] & kMaxColor]);
       } else {
-        for (int x = x0; x < x1; ++x) XPutPixel(image_, x, y, colours_[src[source_col_[static_cast<std::size_t>(x)]]]);
+        for (int x = x0; x < x1; ++x) XPutPixel(image_, x, y, shown_[src[source_col_[static_cast<std::size_t>(x)]] & kMaxColor]);
       }
     }
     XPutImage(d_, w_, gc_, image_, x0, y0, place_.x + x0, place_.y + y0, static_cast<unsigned>(x1 - x0),
@@ -248,7 +248,7 @@ class SaverDisplay final : public Display {
   std::vector<char> data_;
   bool direct_ = false;  // 32-bit pixels in our byte order: written as words
   std::vector<int> source_col_, source_row_;
-  Frame shown_{}, now_{};
+  std::array<unsigned long, 16> shown_{};  // colours_, with colour 0 as the background shows it
   bool redraw_ = true;
 };
 
