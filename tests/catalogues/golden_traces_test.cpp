@@ -16,6 +16,7 @@
 #include "shell/catalogues.h"
 #include "show/show.h"
 #include "show/stage.h"
+#include "support/fresh_show.h"
 #include "support/golden_trace.h"
 #include "support/test_machine.h"
 
@@ -49,8 +50,7 @@ std::string run_routine(const LibraryUnderTest& library, const NamedRoutine& rou
 
 std::string run_entry(const StageEntry& entry) {
   TestMachine tm(fixed_date());
-  reset_libraries();
-  show::sd = 300;
+  fresh_libraries_and_driver();
   srand(kSeed);
   FrameState f;
   cleardevice();

@@ -3,9 +3,7 @@
 #pragma once
 
 #include "scenes_one/lib_one_fixture.h"  // Draws, seed_where
-#include "scenes_one/scene_one.h"
-#include "scenes_two/scene_two.h"
-#include "show/show.h"
+#include "support/fresh_show.h"    // fresh_libraries_and_driver
 
 namespace talvenik::testing {
 
@@ -26,14 +24,6 @@ unsigned frame_seed_where(Pred pred) {
     d.skip(kFrameDraws);
     return pred(d);
   });
-}
-
-// Both libraries as at start-up, the stage pause and the dot counter too.
-inline void fresh_libraries_and_driver() {
-  lib_one() = SceneOne{};
-  lib_two() = SceneTwo{};
-  show::sd = 300;
-  show::i = 0.0;
 }
 
 }  // namespace talvenik::testing

@@ -15,11 +15,16 @@
 
 namespace talvenik::testing {
 
-inline void start_show(std::uint32_t seed) {
+// Both libraries as at start-up, the stage pause and the dot counter too.
+inline void fresh_libraries_and_driver() {
   lib_one() = SceneOne{};
   lib_two() = SceneTwo{};
   show::sd = 300;
   show::i = 0.0;
+}
+
+inline void start_show(std::uint32_t seed) {
+  fresh_libraries_and_driver();
   machine().surface.reset();
   srand(seed);
   settextstyle(1, 0, 1);
