@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/trace_form.h"
+
 namespace talvenik::testing {
 
 namespace {
@@ -41,25 +43,6 @@ std::string fresh_dir() {
 }
 
 bool file_exists(const char* path) { return ::access(path, F_OK) == 0; }
-
-// The checker takes two blanks in a row inside an outtext string (the speed
-// page's "10= fastest  7=normal ...") for a field separator fault, though the
-// string is the caller's text as given; it checks a copy with the strings'
-// blanks as \x20.
-std::string lint_copy(const std::vector<std::string>& trace) {
-  std::string out;
-  for (const std::string& line : trace) {
-    if (line.starts_with("outtext \"")) {
-      out += "outtext \"";
-      for (std::size_t n = 9; n < line.size(); ++n) out += line[n] == ' ' ? std::string("\\x20") : std::string(1, line[n]);
-    } else {
-      out += line;
-    }
-    out += '\n';
-  }
-  return out;
-}
-
 }  // namespace
 
 ProgramRun run_program(const RunSetup& setup) {
@@ -116,15 +99,10 @@ ProgramRun run_program(const RunSetup& setup) {
   run.out = read_file(out);
   run.err = read_file(err);
   if (setup.trace && file_exists(trace.c_str())) {
-    run.trace = split_lines(read_file(trace));
-    if (!file_exists(TALVENIK_TRACE_LINT)) {
-      ADD_FAILURE() << "the trace form checker is missing: " << TALVENIK_TRACE_LINT;
-    } else {
-      const std::string copy = run.dir + "/lint-copy.txt";
-      std::ofstream(copy, std::ios::binary) << lint_copy(run.trace);
-      const std::string lint = std::string(TALVENIK_TRACE_LINT) + " " + copy + " > " + run.dir + "/lint 2>&1";
-      EXPECT_EQ(std::system(lint.c_str()), 0) << "trace-lint: " << read_file(run.dir + "/lint");
-    }
+    const std::string text = read_file(trace);
+    run.trace = split_lines(text);
+    const std::vector<std::string> faults = trace_form_faults(text);
+    EXPECT_TRUE(faults.empty()) << "the trace is not well formed:\n" << joined(faults);
   }
   return run;
 }

@@ -5,9 +5,9 @@
 # ends it with the goodbye, status 0. Then the window's other ways out: the
 # window destroyed by another client (as closed: status 0), and the X server
 # going away (one line of ours, status 1, --screenshot still written).
-#   window_e2e.sh PROGRAM [TRACE-LINT]
+#   window_e2e.sh PROGRAM TRACE-FORM-CHECKER
 set -u
-prog=$1 lint=${2:-}
+prog=$1 check=$2
 for tool in xvfb-run xdotool; do
   command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
@@ -47,14 +47,7 @@ grep -qx 'outtext "8"' "$trace" || fail "the speed page did not show 8"
 grep -A1 '^# stage A 59 ' "$trace" | grep -qx 'delay 200' || fail "speed 8 should pause 200 ms between stages"
 [ "$(tail -1 "$trace")" = closegraph ] || fail "the trace does not end with closegraph"
 grep -B1 -x 'kbhit 1' "$trace" | grep -qx cleardevice || fail "the show did not end at its key test"
-# The checker reads two blanks in a row inside an outtext string as a field
-# fault, so it checks a copy with the blanks inside strings as \x20.
-if [ -z "$lint" ] || [ ! -x "$lint" ]; then
-  fail "the trace form checker '$lint' is missing"
-else
-  sed -E '/^outtext "/{s/ /\\x20/g; s/^outtext\\x20/outtext /}' "$trace" > "$out/lint-copy.txt"
-  "$lint" "$out/lint-copy.txt" || fail "trace-lint"
-fi
+"$check" "$trace" || fail "the trace is not well formed"
 
 # Waits (at most 30 s) for the program to end; sets status.
 finish() {

@@ -1,5 +1,7 @@
 #include "support/golden_trace.h"
 
+#include "support/trace_form.h"
+
 #include <lzma.h>
 
 #include <cstdint>
@@ -97,6 +99,11 @@ std::string line_diff(const std::string& expected, const std::string& actual, st
 }
 
 ::testing::AssertionResult matches_golden_trace(const std::string& name, const std::string& actual) {
+  if (const auto faults = trace_form_faults(actual); !faults.empty()) {
+    auto failure = ::testing::AssertionFailure() << "the trace of " << name << " is not well formed:";
+    for (const std::string& f : faults) failure << "\n" << f;
+    return failure;
+  }
   const fs::path plain = kGoldenDir / (name + ".trace");
   const fs::path packed = kGoldenDir / (name + ".trace.xz");
   if (const char* update = std::getenv("TALVENIK_UPDATE_GOLDEN"); update && std::string(update) == "1") {
