@@ -62,6 +62,10 @@ std::optional<std::vector<ScriptedKey>> parse_key_list(std::string_view list, st
         if (error) *error = "bad key time " + quoted(item) + " (want @MILLISECONDS)";
         return std::nullopt;
       }
+      if (*ms > kLatestKeyMs) {
+        if (error) *error = "key time " + quoted(item) + " is out of range (0.." + std::to_string(kLatestKeyMs) + ")";
+        return std::nullopt;
+      }
       at = *ms;
       continue;
     }

@@ -34,6 +34,10 @@ struct Key {
   bool extended = false;
 };
 
+// The latest time a typed-ahead key may name: 100 million seconds, about
+// three years (as --exit-after), far from where the clock's sums overflow.
+inline constexpr std::int64_t kLatestKeyMs = 100'000'000'000;
+
 // A typed-ahead key, delivered when the clock reaches at_ms.
 struct ScriptedKey {
   std::int64_t at_ms = 0;

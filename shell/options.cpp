@@ -117,10 +117,20 @@ bool scene_call(SceneCall& call, std::string_view text, std::string* error) {
 
 constexpr long long kMaxFrames = 1'000'000'000'000LL;
 
+// --help's lines stay inside an 80-column terminal, short of its last
+// column (where some terminals wrap at once).
+constexpr std::size_t kHelpColumns = 79;
+
+// The one-letter names, as most programs take them.
+struct ShortName {
+  char letter;
+  std::string_view option;
+};
+constexpr ShortName kShortNames[] = {{'h', "help"}, {'V', "version"}};
+
 constexpr OptionRow kOptions[] = {
     {"display", "KIND", ValueKind::Choice, 0, 0, "auto|window|terminal|headless",
-     "where the show appears: auto (a window in a graphical session, else this\n"
-     "terminal), window, terminal or headless",
+     "where the show appears: auto (a window in a graphical session, else this terminal), window, terminal or headless",
      [](ProgramOptions& o, const OptionValue& v, std::string*) {
        o.display_chosen = true;
        o.display.kind = v.text == "window"     ? DisplayKind::Window
@@ -130,8 +140,7 @@ constexpr OptionRow kOptions[] = {
        return true;
      }},
     {"pixels", "MODE", ValueKind::Choice, 0, 0, "auto|symbols|sixel|kitty",
-     "how the terminal draws the picture: auto (what the terminal says it can),\n"
-     "symbols, sixel or kitty",
+     "how the terminal draws the picture: auto (what the terminal says it can), symbols, sixel or kitty",
      [](ProgramOptions& o, const OptionValue& v, std::string*) {
        o.display.terminal_pixels = v.text == "symbols" ? TerminalPixels::Symbols
                                    : v.text == "sixel" ? TerminalPixels::Sixel
@@ -140,8 +149,7 @@ constexpr OptionRow kOptions[] = {
        return true;
      }},
     {"root", nullptr, ValueKind::None, 0, 0, nullptr,
-     "screen-saver mode: the show at once on the root window (on the window\n"
-     "XSCREENSAVER_WINDOW names, when set); keys are not read, SIGTERM ends it",
+     "screen-saver mode: the show at once on the root window (on the window XSCREENSAVER_WINDOW names, when set); keys are not read, SIGTERM ends it",
      [](ProgramOptions& o, const OptionValue&, std::string*) {
        o.display.kind = DisplayKind::Saver;
        o.display.saver_window = 0;
@@ -175,7 +183,7 @@ constexpr OptionRow kOptions[] = {
        o.show.frames = v.number;
        return true;
      }},
-    {"exit-after", "SECONDS", ValueKind::Integer, 0, 100'000'000, nullptr,
+    {"exit-after", "SECONDS", ValueKind::Integer, 0, kLatestKeyMs / 1000, nullptr,
      "end the show at its first key test after SECONDS, as a key would",
      [](ProgramOptions& o, const OptionValue& v, std::string*) {
        o.show.end_at_ms = v.number * 1000;
@@ -191,8 +199,7 @@ constexpr OptionRow kOptions[] = {
     {"no-delay", nullptr, ValueKind::None, 0, 0, nullptr, "let pauses take no time (a virtual clock)",
      [](ProgramOptions& o, const OptionValue&, std::string*) { return o.no_delay = true; }},
     {"keys", "KEY,...", ValueKind::List, 0, 0, nullptr,
-     "type these keys ahead: return, up, down, left, right, space, esc, a letter,\n"
-     "#CODE; @MS holds the keys after it until the clock reaches MS milliseconds",
+     "type these keys ahead: return, up, down, left, right, space, esc, a letter, #CODE; @MS holds the keys after it until the clock reaches MS milliseconds",
      [](ProgramOptions& o, const OptionValue& v, std::string* e) {
        auto keys = parse_key_list(v.text, e);
        if (keys) o.keys = std::move(*keys);
@@ -204,30 +211,25 @@ constexpr OptionRow kOptions[] = {
        return true;
      }},
     {"screenshot", "FILE.png", ValueKind::WholeFile, 0, 0, nullptr,
-     "save the screen as the show left it (before the goodbye) as a PNG;\n"
-     "with --scene, the picture the routine drew",
+     "save the screen as the show left it (before the goodbye) as a PNG; with --scene, the picture the routine drew",
      [](ProgramOptions& o, const OptionValue& v, std::string*) {
        o.screenshot_path = v.text;
        return true;
      }},
     {"record", "FILE.gif", ValueKind::File, 0, 0, nullptr,
-     "record what the display shows as an animated GIF, at the clock's pace\n"
-     "(with --no-delay, the pace the show would have)",
+     "record what the display shows as an animated GIF, at the clock's pace (with --no-delay, the pace the show would have)",
      [](ProgramOptions& o, const OptionValue& v, std::string*) {
        o.record_path = v.text;
        return true;
      }},
     {"scene", "NAME[:A,...]", ValueKind::Text, 0, 0, nullptr,
-     "run one scene routine once on a cleared screen with these integer\n"
-     "arguments (missing ones are 0), then end; A12, B7, C23: one stage entry\n"
-     "over a fresh frame",
+     "run one scene routine once on a cleared screen with these integer arguments (missing ones are 0), then end; A12, B7, C23: one stage entry over a fresh frame",
      [](ProgramOptions& o, const OptionValue& v, std::string* e) {
        o.action = Action::Scene;
        return scene_call(o.scene, v.text, e);
      }},
     {"backdrop", nullptr, ValueKind::None, 0, 0, nullptr,
-     "with --scene NAME: start the routine on a fixed test picture instead of a\n"
-     "cleared screen, to see what an effect does to a picture (--list names them)",
+     "with --scene NAME: start the routine on a fixed test picture instead of a cleared screen, to see what an effect does to a picture (--list names them)",
      [](ProgramOptions& o, const OptionValue&, std::string*) { return o.backdrop = true; }},
     {"list", nullptr, ValueKind::None, 0, 0, nullptr, "list the stage entries and the scene routines",
      [](ProgramOptions& o, const OptionValue&, std::string*) {
@@ -290,6 +292,12 @@ bool check_value(const OptionRow& opt, OptionValue& v, std::string* error) {
 
 std::span<const OptionRow> option_table() { return kOptions; }
 
+char short_name(const OptionRow& row) {
+  for (const ShortName& s : kShortNames)
+    if (s.option == row.name) return s.letter;
+  return 0;
+}
+
 std::span<const SaverSetting> saver_settings() {
   static constexpr SaverSetting kSettings[] = {{"speed", "Speed", "Slow", "Fast", 7}};
   return kSettings;
@@ -309,7 +317,11 @@ std::optional<ProgramOptions> parse_command_line(int argc, const char* const* ar
     }
     arg.remove_prefix(dashes);
     const auto eq = arg.find('=');
-    const std::string_view name = arg.substr(0, eq);
+    std::string_view name = arg.substr(0, eq);
+    if (dashes == 1 && name.size() == 1) {
+      for (const ShortName& s : kShortNames)
+        if (name[0] == s.letter) name = s.option;
+    }
     const OptionRow* opt = nullptr;
     for (const OptionRow& s : kOptions)
       if (name == s.name) opt = &s;
@@ -376,29 +388,60 @@ bool apply_saver_environment(ProgramOptions& o, const char* xscreensaver_window,
   return false;
 }
 
-std::string help_text() {
-  std::string out =
-      "usage: talvenik [OPTION]...\n"
-      "The VELTROSIC GRAPHING PROGRAM: a title, a menu, then an endless show of charts,\n"
-      "tables and effects until a key is pressed.\n\n";
-  std::size_t width = 0;
-  auto left = [](const OptionRow& s) {
-    std::string l = std::string("--") + s.name;
-    if (s.value) l.append(" ").append(s.value);
-    return l;
+namespace {
+
+// Lines of at most width characters, broken at spaces (a word longer than
+// the width stands alone), each after indent spaces.
+void wrap(std::string& out, std::string_view text, std::size_t indent, std::size_t width) {
+  std::string line;
+  auto flush = [&] {
+    out.append(indent, ' ').append(line).append("\n");
+    line.clear();
   };
-  for (const OptionRow& s : kOptions) width = std::max(width, left(s).size());
-  for (const OptionRow& s : kOptions) {
-    std::string l = left(s);
-    // A help text of several lines goes on under its first, indented alike.
-    std::string help = s.help;
-    for (std::size_t nl = help.find('\n'); nl != std::string::npos; nl = help.find('\n', nl + 1))
-      help.insert(nl + 1, width + 4, ' ');
-    out.append("  ").append(l).append(width - l.size() + 2, ' ').append(help).append("\n");
+  while (!text.empty()) {
+    const auto space = text.find_first_of(" \n");
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > width) flush();
+    if (!line.empty()) line += ' ';
+    line.append(word);
   }
-  out += "\nIn the menu: up and down arrows move the bar, RETURN chooses. Any key ends the show.\n"
-         "XSCREENSAVER_WINDOW in the environment starts screen-saver mode on that window.\n"
-         "An option may start with one dash (-root), as screen-saver daemons write them.\n";
+  if (!line.empty()) flush();
+}
+
+// "-h, --help" or "    --seed N": the one-letter names line up in front.
+std::string help_name(const OptionRow& row) {
+  const char letter = short_name(row);
+  std::string name = letter ? std::string("-") + letter + ", --" : std::string("    --");
+  name += row.name;
+  if (row.value) name.append(" ").append(row.value);
+  return name;
+}
+
+}  // namespace
+
+std::string help_text() {
+  std::string out = "usage: talvenik [OPTION]...\n";
+  wrap(out,
+       "The VELTROSIC GRAPHING PROGRAM: a title, a menu, then an endless show of charts, tables and effects "
+       "until a key is pressed.",
+       0, kHelpColumns);
+  out += "\n";
+  std::size_t names = 0;
+  for (const OptionRow& row : kOptions) names = std::max(names, help_name(row).size());
+  const std::size_t indent = 2 + names + 2;
+  for (const OptionRow& row : kOptions) {
+    // The description starts beside the name and goes on under its start.
+    std::string lines;
+    wrap(lines, row.help, indent, kHelpColumns - indent);
+    const std::string name = help_name(row);
+    out.append("  ").append(name).append(indent - 2 - name.size(), ' ').append(lines.substr(indent));
+  }
+  out += "\n";
+  wrap(out, "In the menu the arrows move the bar and RETURN chooses; any key ends the show.", 0, kHelpColumns);
+  wrap(out, "XSCREENSAVER_WINDOW in the environment starts screen-saver mode on that window.", 0, kHelpColumns);
+  wrap(out, "An option may start with one dash (-root), as screen-saver daemons write them.", 0, kHelpColumns);
   return out;
 }
 

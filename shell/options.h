@@ -64,12 +64,15 @@ struct OptionRow {
   ValueKind kind;
   long long min, max;   // ValueKind::Integer: the allowed range
   const char* choices;  // ValueKind::Choice: the words, '|' between them
-  const char* help;     // one line
+  const char* help;     // one paragraph; --help wraps it
   // Stores the value; false (with *error set) when the value is not usable.
   bool (*apply)(ProgramOptions& o, const OptionValue& v, std::string* error);
 };
 
 std::span<const OptionRow> option_table();
+
+// The option's one-letter name (-h for --help), or 0.
+char short_name(const OptionRow& row);
 
 // The options a screen-saver daemon's settings dialogue offers, each an
 // integer option of the table shown as a slider over its whole range.

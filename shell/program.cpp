@@ -1,8 +1,10 @@
 #include "shell/program.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "platform/classic.h"
@@ -23,7 +25,9 @@ namespace talvenik {
 
 namespace {
 
-constexpr int kOutputLost = 4;  // a --trace, --screenshot or --record could not be written whole
+// An output could not be written whole: a --trace, --screenshot or --record
+// file, or standard output for --help, --version and --list.
+constexpr int kOutputLost = 4;
 
 // Registers the built-in driver and font and opens the graphics surface;
 // gives graphresult's code.
@@ -231,6 +235,16 @@ int run(const ProgramOptions& o) {
   return status == 0 && any_output_failed() ? kOutputLost : status;
 }
 
+// --help, --version and --list: what they print must arrive whole; a write
+// that fails (a full disk, a closed output or pipe) says so in one line.
+int print_out(const char* what, void (*print)(std::FILE* out)) {
+  print(stdout);
+  errno = 0;
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  report(std::string(what) + ": cannot write to standard output: " + std::strerror(errno ? errno : EIO));
+  return kOutputLost;
+}
+
 }  // namespace
 
 int program_main(int argc, const char* const* argv) {
@@ -243,14 +257,11 @@ int program_main(int argc, const char* const* argv) {
   }
   switch (options->action) {
     case ProgramOptions::Action::Help:
-      std::fputs(help_text().c_str(), stdout);
-      return 0;
+      return print_out("--help", [](std::FILE* out) { std::fputs(help_text().c_str(), out); });
     case ProgramOptions::Action::Version:
-      std::printf("%s\n", kVersion);
-      return 0;
+      return print_out("--version", [](std::FILE* out) { std::fprintf(out, "%s\n", kVersion); });
     case ProgramOptions::Action::List:
-      print_list(stdout);
-      return 0;
+      return print_out("--list", print_list);
     default:
       return run(*options);
   }

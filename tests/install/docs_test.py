@@ -27,14 +27,17 @@ def accepted(args):
 
 
 help_text = subprocess.run([program, "--help"], capture_output=True, text=True, check=True).stdout
-help_options = re.findall(r"^  --([a-z-]+)", help_text, re.M)
+help_options = re.findall(r"^  (?:-\w, |    )--([a-z-]+)", help_text, re.M)
+too_wide = [line for line in help_text.splitlines() if len(line) >= 80]
+if too_wide:
+    fail(f"{len(too_wide)} lines of --help do not fit an 80-column terminal, the first: {too_wide[0]!r}")
 
 # The manual page.
 groff = subprocess.run(["groff", "-man", "-ww", "-z", manpage], capture_output=True, text=True)
 if groff.returncode != 0 or groff.stderr:
     fail(f"groff -man -ww -z: status {groff.returncode}: {groff.stderr.strip()}")
 page = open(manpage, encoding="utf-8").read()
-man_options = re.findall(r"^\.TP\n\.BI? \\-\\-([a-z\\-]+)", page, re.M)
+man_options = re.findall(r"^\.TP\n\.B[IR]? (?:\\-\w \", \" )?\\-\\-([a-z\\-]+)", page, re.M)
 man_options = [o.replace("\\-", "-") for o in man_options]
 if man_options != help_options:
     fail(f"the manual lists {man_options}, --help lists {help_options}")

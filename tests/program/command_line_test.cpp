@@ -116,6 +116,14 @@ TEST(CommandLine, BadInputGetsOneLineAndStatusTwo) {
       {{"--screenshot", link}, "' is also the --trace file"},
       {{"--screenshot", hard1, "--trace", hard2}, "--trace: '"},
       {{"-bogus"}, "unknown option '-bogus'"},
+      {{"-H"}, "unknown option '-H'"},
+      {{"-hV"}, "unknown option '-hV'"},
+      {{"-h=1"}, "--help: takes no value"},
+      // Key times are bounded as --exit-after is: later ones overflow the clock's sums.
+      {{"--keys", "@100000000001,return"}, "--keys: key time '@100000000001' is out of range (0..100000000000)"},
+      {{"--keys", "@9223372036854775807,return"}, "--keys: key time '@9223372036854775807' is out of range"},
+      {{"--keys", "@99999999999999999999"}, "--keys: bad key time '@99999999999999999999'"},
+      {{"--keys", "@-1,return"}, "--keys: bad key time '@-1'"},
       {{"---run"}, "unexpected argument '---run'"},
       {{"--record", "/nonexistent-dir/r.gif"}, "--record: cannot write '/nonexistent-dir/r.gif'"},
       {{"--record", "/dev/full"}, "--record: cannot write '/dev/full': No space left on device"},
@@ -152,19 +160,20 @@ TEST(CommandLine, AFailedOutputStopsAloneAndTheStatusSaysSo) {
     const char* name;
     std::vector<std::string> args;  // "DIR/" stands for the run's directory
     long file_size_limit;
-    bool stdout_head;
+    RunSetup::Stdout stdout_to;
     const char* message;
   };
+  constexpr auto kFile = RunSetup::Stdout::File;
   const Case cases[] = {
-      {"trace on a full device", {"--trace", "/dev/full", "--screenshot", "DIR/ok.png"}, 0, false,
+      {"trace on a full device", {"--trace", "/dev/full", "--screenshot", "DIR/ok.png"}, 0, kFile,
        "--trace: cannot write '/dev/full': No space left on device"},
-      {"trace into a pipe closed early", {"--trace", "/dev/stdout", "--screenshot", "DIR/ok.png"}, 0, true,
+      {"trace into a pipe closed early", {"--trace", "/dev/stdout", "--screenshot", "DIR/ok.png"}, 0, RunSetup::Stdout::Head,
        "--trace: cannot write '/dev/stdout': Broken pipe"},
-      {"trace on a full disk", {"--trace", "DIR/t.trace"}, 8000, false, "--trace: cannot write '"},
-      {"screenshot on a full device", {"--screenshot", "/dev/full", "--trace", "DIR/ok.trace"}, 0, false,
+      {"trace on a full disk", {"--trace", "DIR/t.trace"}, 8000, kFile, "--trace: cannot write '"},
+      {"screenshot on a full device", {"--screenshot", "/dev/full", "--trace", "DIR/ok.trace"}, 0, kFile,
        "--screenshot: cannot write '/dev/full': No space left on device"},
-      {"screenshot over a file, disk full", {"--screenshot", "DIR/old.png"}, 2000, false, "--screenshot: cannot write '"},
-      {"new screenshot, disk full", {"--screenshot", "DIR/new.png"}, 2000, false, "--screenshot: cannot write '"},
+      {"screenshot over a file, disk full", {"--screenshot", "DIR/old.png"}, 2000, kFile, "--screenshot: cannot write '"},
+      {"new screenshot, disk full", {"--screenshot", "DIR/new.png"}, 2000, kFile, "--screenshot: cannot write '"},
   };
   const ProgramRun whole = run_headless({"--run", "--frames", "2", "--seed", "1"});
   ASSERT_EQ(whole.status, 0);
@@ -174,7 +183,7 @@ TEST(CommandLine, AFailedOutputStopsAloneAndTheStatusSaysSo) {
     RunSetup setup;
     setup.trace = false;
     setup.file_size_limit = c.file_size_limit;
-    setup.stdout_head = c.stdout_head;
+    setup.stdout_to = c.stdout_to;
     // The run's directory is made by run_program: a directory of our own here.
     const std::string dir = ::testing::TempDir() + "talvenik-failing-output-" + std::to_string(&c - cases);
     ::mkdir(dir.c_str(), 0755);
@@ -271,6 +280,29 @@ TEST(CommandLine, HelpNamesEveryOptionAndWins) {
   for (const OptionRow& opt : option_table()) EXPECT_NE(run.out.find(std::string("--") + opt.name), std::string::npos) << opt.name;
   const ProgramRun version = run_program({{"--version"}, false, {}});
   EXPECT_EQ(version.out, "talvenik 1.1\n");
+  // The one-letter names, as most programs take them.
+  EXPECT_EQ(run_program({{"-h"}, false, {}}).out, run.out);
+  EXPECT_EQ(run_program({{"-V"}, false, {}}).out, version.out);
+}
+
+// What --help, --version and --list print must arrive: an output that takes
+// nothing gets one line naming it and the reason, and status 4.
+TEST(CommandLine, ListingsSayWhenStandardOutputFails) {
+  using Out = RunSetup::Stdout;
+  const std::pair<Out, const char*> outputs[] = {
+      {Out::Full, "No space left on device"}, {Out::Closed, "Bad file descriptor"}, {Out::ReaderGone, "Broken pipe"}};
+  for (const char* listing : {"--help", "--version", "--list"}) {
+    for (const auto& [to, reason] : outputs) {
+      SCOPED_TRACE(std::string(listing) + ", " + reason);
+      RunSetup setup;
+      setup.args = {listing};
+      setup.trace = false;
+      setup.stdout_to = to;
+      const ProgramRun run = run_program(setup);
+      EXPECT_EQ(run.status, 4);
+      EXPECT_EQ(run.err, std::string("talvenik: ") + listing + ": cannot write to standard output: " + reason + "\n");
+    }
+  }
 }
 
 TEST(CommandLine, ListGivesEveryEntryInOrder) {

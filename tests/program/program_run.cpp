@@ -64,7 +64,17 @@ ProgramRun run_program(const RunSetup& setup) {
     ::dup2(::open("/dev/null", O_RDONLY), 0);
     ::dup2(::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 1);
     ::dup2(::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644), 2);
-    if (setup.stdout_head) {
+    if (setup.stdout_to == RunSetup::Stdout::Full) ::dup2(::open("/dev/full", O_WRONLY), 1);
+    if (setup.stdout_to == RunSetup::Stdout::Closed) ::close(1);
+    if (setup.stdout_to == RunSetup::Stdout::ReaderGone) {
+      int ends[2];
+      if (::pipe(ends) != 0) ::_exit(126);
+      ::close(ends[0]);
+      ::dup2(ends[1], 1);
+      ::close(ends[1]);
+      ::signal(SIGPIPE, SIG_IGN);  // kept through exec
+    }
+    if (setup.stdout_to == RunSetup::Stdout::Head) {
       int ends[2];
       if (::pipe(ends) != 0) ::_exit(126);
       if (::fork() == 0) {

@@ -23,9 +23,12 @@ struct RunSetup {
   // A full disk: no file can grow past this many bytes (writes past it fail
   // with EFBIG, SIGXFSZ being ignored); 0: no limit.
   long file_size_limit = 0;
-  // Standard output a pipe whose reader takes 100 bytes and leaves, as
-  // `| head -c 100` does.
-  bool stdout_head = false;
+  // Where standard output goes: a file (ProgramRun::out); a pipe whose
+  // reader takes 100 bytes and leaves, as `| head -c 100` does; /dev/full;
+  // nowhere (closed); a pipe whose reader left before the start, SIGPIPE
+  // ignored.
+  enum class Stdout { File, Head, Full, Closed, ReaderGone };
+  Stdout stdout_to = Stdout::File;
 };
 
 ProgramRun run_program(const RunSetup& setup);

@@ -59,23 +59,18 @@ std::string roff(std::string_view text) {
   return out;
 }
 
-// A help text of several lines as one.
-std::string one_line(std::string_view text) {
-  std::string s(text);
-  for (char& c : s)
-    if (c == '\n') c = ' ';
-  return s;
-}
-
 std::string option_entries() {
   std::string out;
   for (const OptionRow& row : option_table()) {
     out += ".TP\n";
-    if (row.value)
-      out += std::string(".BI \\-\\-") + roff(row.name) + " \" " + roff(row.value) + "\"\n";
+    const std::string name = std::string("\\-\\-") + roff(row.name);
+    if (const char letter = short_name(row))
+      out += std::string(".BR \\-") + letter + " \", \" " + name + "\n";
+    else if (row.value)
+      out += ".BI " + name + " \" " + roff(row.value) + "\"\n";
     else
-      out += std::string(".B \\-\\-") + roff(row.name) + "\n";
-    out += roff(one_line(row.help)) + "\n";
+      out += ".B " + name + "\n";
+    out += roff(row.help) + "\n";
   }
   return out;
 }
