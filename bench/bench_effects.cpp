@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "bench/pixel_frames.h"
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
 #include "shell/backdrop.h"
 

@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/classic.h"
-#include "platform/machine.h"
+#include "platform/runtime/classic.h"
+#include "platform/runtime/machine.h"
 #include "show/show.h"
 #include "show/stage.h"
 #include "support/fresh_show.h"

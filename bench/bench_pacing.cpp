@@ -10,8 +10,8 @@
 
 #include "bench/bench_support.h"
 #include "platform/displays/displays.h"
-#include "platform/classic.h"
-#include "platform/machine.h"
+#include "platform/runtime/classic.h"
+#include "platform/runtime/machine.h"
 
 namespace talvenik {
 namespace {

@@ -25,10 +25,10 @@
 #include <thread>
 
 #include "bench/bench_support.h"
-#include "platform/display.h"
+#include "platform/runtime/display.h"
 #include "platform/displays/displays.h"
-#include "platform/surface.h"
-#include "platform/terminal/chafa_encoder.h"
+#include "platform/raster/surface.h"
+#include "platform/displays/terminal/chafa_encoder.h"
 
 namespace talvenik {
 namespace {

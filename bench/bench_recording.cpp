@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/routine_table.h"
+#include "platform/raster/routine_table.h"
 #include "shell/catalogues.h"
 #include "shell/program.h"
 

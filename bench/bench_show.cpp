@@ -26,9 +26,9 @@
 #include <string>
 
 #include "bench/bench_support.h"
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "platform/displays/displays.h"
-#include "platform/machine.h"
+#include "platform/runtime/machine.h"
 #include "shell/catalogues.h"
 #include "show/show.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "bench/pixel_frames.h"
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "shell/backdrop.h"
 #include "show/show.h"
 #include "show/stage.h"

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/display.h"
+#include "platform/runtime/display.h"
 
 namespace talvenik {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/font_stroked.h"
-#include "platform/surface.h"
+#include "platform/raster/font_stroked.h"
+#include "platform/raster/surface.h"
 
 namespace talvenik {
 namespace {

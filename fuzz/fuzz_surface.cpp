@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "support/surface_calls.h"
 
 namespace {

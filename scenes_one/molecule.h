@@ -3,8 +3,8 @@
 // edges. All molecules share the library's radius RAD.
 #pragma once
 
-#include "platform/classic.h"
-#include "platform/numeric.h"
+#include "platform/runtime/classic.h"
+#include "platform/raster/numeric.h"
 
 namespace talvenik {
 

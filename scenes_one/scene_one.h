@@ -6,9 +6,9 @@
 
 #include <span>
 
-#include "platform/classic.h"
-#include "platform/numeric.h"
-#include "platform/routine_table.h"
+#include "platform/runtime/classic.h"
+#include "platform/raster/numeric.h"
+#include "platform/raster/routine_table.h"
 
 namespace talvenik {
 

@@ -4,7 +4,7 @@
 // library two that puts circles or chords on a ring can use it.
 #pragma once
 
-#include "platform/numeric.h"
+#include "platform/raster/numeric.h"
 
 namespace talvenik {
 

@@ -3,7 +3,7 @@
 // the library's text buffer.
 #pragma once
 
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 
 namespace talvenik {
 

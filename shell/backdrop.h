@@ -3,7 +3,7 @@
 // has something to work on.
 #pragma once
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 namespace talvenik {
 

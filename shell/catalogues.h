@@ -6,7 +6,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/routine_table.h"
+#include "platform/raster/routine_table.h"
 
 namespace talvenik {
 

@@ -1,4 +1,4 @@
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "shell/shell.h"
 #include "show/show.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "platform/messages.h"
-#include "platform/output_file.h"
+#include "platform/runtime/messages.h"
+#include "platform/runtime/output_file.h"
 #include "shell/catalogues.h"
 #include "show/stage.h"
 

@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/display.h"
-#include "platform/keyboard.h"
-#include "platform/routine_table.h"
+#include "platform/runtime/display.h"
+#include "platform/runtime/keyboard.h"
+#include "platform/raster/routine_table.h"
 #include "show/show.h"
 #include "show/stage.h"
 

@@ -7,14 +7,14 @@
 #include <cstring>
 #include <optional>
 
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "platform/displays/displays.h"
-#include "platform/gif/gif_recording.h"
-#include "platform/machine.h"
-#include "platform/messages.h"
-#include "platform/output_file.h"
-#include "platform/signals.h"
-#include "platform/png/png_file.h"
+#include "platform/outputs/gif/gif_recording.h"
+#include "platform/runtime/machine.h"
+#include "platform/runtime/messages.h"
+#include "platform/runtime/output_file.h"
+#include "platform/runtime/signals.h"
+#include "platform/outputs/png/png_file.h"
 #include "shell/backdrop.h"
 #include "shell/catalogues.h"
 #include "shell/options.h"

@@ -1,7 +1,7 @@
 // The program shell: the title, the main menu and its pages, the Run screen.
 #pragma once
 
-#include "platform/numeric.h"
+#include "platform/raster/numeric.h"
 
 namespace talvenik {
 

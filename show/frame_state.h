@@ -4,7 +4,7 @@
 // frame to frame; nothing is re-initialised at the top of a frame.
 #pragma once
 
-#include "platform/numeric.h"
+#include "platform/raster/numeric.h"
 
 namespace talvenik {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/numeric.h"
+#include "platform/raster/numeric.h"
 #include "scenes_two/scene_two.h"  // lines_draw
 #include "show/frame_state.h"
 

@@ -2,8 +2,8 @@
 // then stages A, B and C with the pauses between them.
 #include <string>
 
-#include "platform/classic.h"
-#include "platform/show_services.h"
+#include "platform/runtime/classic.h"
+#include "platform/runtime/show_services.h"
 #include "show/show.h"
 #include "show/stage.h"
 

@@ -17,8 +17,8 @@
 #include <cstring>
 #include <string>
 
-#include "platform/classic.h"
-#include "platform/machine.h"
+#include "platform/runtime/classic.h"
+#include "platform/runtime/machine.h"
 #include "show/show.h"
 #include "support/fresh_show.h"
 

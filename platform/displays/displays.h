@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display.h"
+#include "platform/runtime/display.h"
 
 namespace talvenik {
 

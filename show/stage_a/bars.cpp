@@ -1,6 +1,6 @@
 // Stage A's columns and bars: columns of dashes, a decaying spectrum and a
 // histogram of filled cells, all standing on the chart's base line.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
 #include "show/stage_a/stage_a.h"
 

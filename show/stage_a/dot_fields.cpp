@@ -1,6 +1,6 @@
 // Stage A's scenes over the whole chart: a storm of dots, a tinted
 // background, and a spray of tens of thousands of pixels.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
 #include "show/show.h"
 #include "show/stage_a/stage_a.h"

@@ -1,5 +1,5 @@
 // Stage A entries 25 and 26 draw nothing: they set the next frame's dots.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "show/stage_a/stage_a.h"
 
 namespace talvenik::stage_a {

@@ -1,7 +1,7 @@
 // Stage A's grids and boxes: a calibration grid, a hatched data window,
 // drifting rectangles, a floor in perspective, cross marks and boxes filled
 // with patterns.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "show/stage_a/stage_a.h"
 
 namespace talvenik::stage_a {

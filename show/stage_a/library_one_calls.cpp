@@ -1,6 +1,6 @@
 // Stage A entries that call a routine of scene library one, with what the
 // table sets up before it and the pause after it.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_one/scene_one.h"
 #include "scenes_two/scene_two.h"
 #include "show/stage_a/stage_a.h"

@@ -2,7 +2,7 @@
 // table sets up before it and the pause or reset after it. Most take the
 // frame parameters x, y, x2, y2, in that order; the axes drawn in colour 0
 // erase the frame's, in 8 they are redrawn grey.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
 #include "show/stage_a/stage_a.h"
 

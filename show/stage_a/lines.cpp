@@ -1,7 +1,7 @@
 // Stage A's line scenes: a sweep between the frame parameters and the last
 // dot, a guide line with shifted copies, linked squares and rings, random
 // walks across the chart, and thick lines that flicker.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
 #include "show/stage_a/stage_a.h"
 

@@ -2,7 +2,7 @@
 // in triplex type, in random colours or in two tones, some of them small and
 // in the second text direction. Each number moves the frame parameters x2
 // and y2 to its place, so the later stages see the last number's.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "show/stage_a/stage_a.h"
 
 namespace talvenik::stage_a {

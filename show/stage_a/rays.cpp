@@ -3,7 +3,7 @@
 // and elliptic arcs. The angle z and its cosine dx and sine fy are the
 // frame's floats: every expression is a double one, each value rounded to
 // a float where it is stored, and a coordinate truncated.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "show/stage_a/stage_a.h"
 
 namespace talvenik::stage_a {

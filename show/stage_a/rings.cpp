@@ -1,7 +1,7 @@
 // Stage A's ring scenes: rings drifting over the polar grid, a diagonal
 // band of small rings, a block of rings on a grid, thick rings along a
 // cosine, and two columns of 39 rings that race or flash.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
 #include "show/stage_a/stage_a.h"
 

@@ -1,6 +1,6 @@
 // Stage B's ellipses, pies and arcs: half-ellipse fans, a ringed crosshair,
 // a row of pie charts, a field of patterned ellipses and a burst of arcs.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "show/stage_b/stage_b.h"
 
 namespace talvenik::stage_b {

@@ -2,7 +2,7 @@
 // polygons, grids of scribbles, and a web with sliding rings.
 #include <algorithm>
 
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "show/show.h"
 #include "show/stage_b/stage_b.h"
 

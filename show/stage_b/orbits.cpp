@@ -1,6 +1,6 @@
 // Stage B's scenes about a centre: a dial of sweeping spokes, a drifting
 // coil, a spiral of rings and a ring of triangles. Angles are degrees / 57.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_one/scene_one.h"
 #include "show/stage_b/stage_b.h"
 

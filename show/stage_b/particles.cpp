@@ -1,7 +1,7 @@
 // Stage B's point lists that move together: particles wandering from a
 // grid, a jittering star field, particles crawling to the diagonal, and
 // racing bars. Each point n is the pair (var[2n], var[2n + 1]).
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_one/scene_one.h"
 #include "scenes_two/scene_two.h"
 #include "show/stage_b/stage_b.h"

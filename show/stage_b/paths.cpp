@@ -1,6 +1,6 @@
 // Stage B's walks and paths: random walks of tiny circles, rings tethered
 // to a hub, a chart of stars, targets linked to the origin, a roaming ring.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_one/scene_one.h"
 #include "show/stage_b/stage_b.h"
 

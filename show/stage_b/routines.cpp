@@ -1,7 +1,7 @@
 // Stage B entries that call one scene routine, with the calls the table
 // puts before or after it: a colour, the axes redrawn or erased, a pause, a
 // style reset.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_one/scene_one.h"
 #include "scenes_two/scene_two.h"
 #include "show/stage_b/stage_b.h"

@@ -1,6 +1,6 @@
 // Stage B's scatters: labels, arrows, circles, squares, feelers, bars and
 // ring clusters at random places.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "show/stage_b/stage_b.h"
 
 namespace talvenik::stage_b {

@@ -1,6 +1,6 @@
 // Stage B's sine scenes: a sloping sheet of curves, scattered and ringed
 // sine bands, cosine hoops, and waves traced pixel by pixel.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "show/stage_b/stage_b.h"
 
 namespace talvenik::stage_b {

@@ -1,7 +1,7 @@
 // Stage C entries that draw with one routine of scene library one (the
 // caption boxes, the panels, the particle sprays) with the colour, axes or
 // clear around the call and the entry's own pause; and the background tint.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_one/scene_one.h"
 #include "show/show.h"
 #include "show/stage_c/stage_c.h"

@@ -1,7 +1,7 @@
 // Stage C's figures over the picture: staircases of nested squares, streaks
 // of speckles across every row and column, a fan of growth curves and a
 // gauge whose needle spins and rocks.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "show/stage_c/stage_c.h"
 #include "show/stage_c/steps.h"
 

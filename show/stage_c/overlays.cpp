@@ -1,7 +1,7 @@
 // Stage C entries that draw with one routine of scene library two (the
 // overlays and effects over the picture stages A and B left), with the
 // axes or style reset around the call and the entry's own pause.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
 #include "show/stage_c/stage_c.h"
 #include "show/stage_c/steps.h"

@@ -1,7 +1,7 @@
 // Stage C's panels on a cleared black screen: a histogram of pattern-filled
 // boxes in library two's titled panel, and a grid of numbered "Factor" cells
 // over blocks of tiny squares.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
 #include "show/show.h"
 #include "show/stage_c/stage_c.h"

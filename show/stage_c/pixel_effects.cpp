@@ -2,7 +2,7 @@
 // ghost, two recolourings, a drip, and two lattices of rings coloured by the
 // pixel under each centre. They work on the plot area over whatever stages A
 // and B drew.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "show/stage_c/stage_c.h"
 #include "show/stage_c/steps.h"
 

@@ -1,7 +1,7 @@
 // Stage C's rays and rings: a flash of thick rays that leave stars and
 // triangles behind, thirteen rings that pulse or grow, and a cloud of
 // twenty-one rings bursting from one point.
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_one/scene_one.h"
 #include "show/stage_c/stage_c.h"
 

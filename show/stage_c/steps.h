@@ -1,7 +1,7 @@
 // Steps that several stage C entries share.
 #pragma once
 
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
 
 namespace talvenik::stage_c {

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "catalogues/libraries.h"
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "show/stage.h"
 #include "support/test_machine.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalogues/libraries.h"
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "shell/catalogues.h"
 #include "show/show.h"
 #include "show/stage.h"

@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "platform/trace.h"
+#include "platform/runtime/trace.h"
 #include "scenes_one/scene_one.h"
 #include "scenes_two/scene_two.h"
 #include "show/show.h"

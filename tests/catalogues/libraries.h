@@ -6,8 +6,8 @@
 #include <span>
 #include <string>
 
-#include "platform/numeric.h"
-#include "platform/routine_table.h"
+#include "platform/raster/numeric.h"
+#include "platform/raster/routine_table.h"
 #include "show/frame_state.h"
 
 namespace talvenik::testing {

@@ -2,7 +2,7 @@
 // double-precision expressions, and float-to-int conversion.
 #include <gtest/gtest.h>
 
-#include "platform/numeric.h"
+#include "platform/raster/numeric.h"
 
 namespace talvenik {
 namespace {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "support/test_machine.h"
 
 namespace talvenik {

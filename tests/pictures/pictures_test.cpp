@@ -8,8 +8,8 @@
 #include <string>
 
 #include "pictures/golden_pictures.h"
-#include "platform/png/png_file.h"
-#include "platform/surface.h"
+#include "platform/outputs/png/png_file.h"
+#include "platform/raster/surface.h"
 
 namespace talvenik {
 namespace {

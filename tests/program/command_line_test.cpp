@@ -13,7 +13,7 @@
 #include <regex>
 #include <sstream>
 
-#include "platform/png/png_file.h"
+#include "platform/outputs/png/png_file.h"
 #include "program_run.h"
 #include "shell/backdrop.h"
 #include "shell/catalogues.h"

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/gif/gif_recording.h"
-#include "platform/picture_changes.h"
-#include "platform/surface.h"
+#include "platform/outputs/gif/gif_recording.h"
+#include "platform/outputs/gif/picture_changes.h"
+#include "platform/raster/surface.h"
 #include "program_run.h"
 
 namespace talvenik::testing {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/runtime/machine.h"
 #include "scenes_one/scene_one.h"
 #include "scenes_one/trace_helpers.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "support/test_machine.h"
 
 namespace talvenik {

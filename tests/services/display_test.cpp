@@ -17,10 +17,10 @@
 #include <thread>
 
 #include "platform/displays/displays.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/signals.h"
-#include "platform/surface.h"
+#include "platform/runtime/keyboard.h"
+#include "platform/runtime/machine.h"
+#include "platform/runtime/signals.h"
+#include "platform/raster/surface.h"
 
 namespace talvenik {
 namespace {

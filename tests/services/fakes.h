@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/machine.h"
+#include "platform/runtime/machine.h"
 
 namespace talvenik::testing {
 

@@ -1,7 +1,7 @@
 // The key queue and the --keys lists.
 #include <gtest/gtest.h>
 
-#include "platform/keyboard.h"
+#include "platform/runtime/keyboard.h"
 
 namespace talvenik {
 namespace {

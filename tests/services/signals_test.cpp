@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/signals.h"
+#include "platform/runtime/signals.h"
 
 namespace talvenik {
 namespace {

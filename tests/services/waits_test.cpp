@@ -5,8 +5,8 @@
 #include <csignal>
 
 #include "fakes.h"
-#include "platform/classic.h"
-#include "platform/signals.h"
+#include "platform/runtime/classic.h"
+#include "platform/runtime/signals.h"
 #include "support/test_machine.h"
 
 namespace talvenik {

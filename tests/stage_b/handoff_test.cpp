@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "stage_b/stage_b_fixture.h"
 #include "support/pixels.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "catalogues/libraries.h"
-#include "platform/classic.h"
+#include "platform/runtime/classic.h"
 #include "support/fresh_frame.h"
 #include "show/show.h"
 #include "show/stage.h"

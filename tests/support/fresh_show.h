@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "platform/classic.h"
-#include "platform/machine.h"
+#include "platform/runtime/classic.h"
+#include "platform/runtime/machine.h"
 #include "scenes_one/scene_one.h"
 #include "scenes_two/scene_two.h"
 #include "show/show.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 namespace talvenik::testing {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 namespace talvenik::testing {
 

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 
 namespace talvenik {
 namespace {

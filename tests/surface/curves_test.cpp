@@ -3,8 +3,8 @@
 
 #include <climits>
 
-#include "platform/classic.h"
-#include "platform/surface.h"
+#include "platform/runtime/classic.h"
+#include "platform/raster/surface.h"
 #include "support/pixels.h"
 
 namespace talvenik {

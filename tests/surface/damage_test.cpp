@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "support/surface_calls.h"
 
 namespace talvenik {

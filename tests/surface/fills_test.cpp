@@ -5,8 +5,8 @@
 #include <deque>
 #include <random>
 
-#include "platform/surface.h"
-#include "platform/surface_raster.h"
+#include "platform/raster/surface.h"
+#include "platform/raster/surface_raster.h"
 #include "support/pixels.h"
 
 namespace talvenik {

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cstdint>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "support/pixels.h"
 
 namespace talvenik {

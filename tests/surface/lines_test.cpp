@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "support/pixels.h"
 
 namespace talvenik {

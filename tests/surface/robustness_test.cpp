@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "support/surface_calls.h"
 
 namespace talvenik {

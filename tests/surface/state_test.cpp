@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "platform/surface.h"
+#include "platform/raster/surface.h"
 #include "support/pixels.h"
 
 namespace talvenik {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/terminal/cell_screen.h"
+#include "platform/displays/terminal/cell_screen.h"
 
 namespace talvenik {
 namespace {

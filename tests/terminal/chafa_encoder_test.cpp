@@ -6,7 +6,7 @@
 #include <numeric>
 #include <random>
 
-#include "platform/terminal/chafa_encoder.h"
+#include "platform/displays/terminal/chafa_encoder.h"
 #include "support/surface_calls.h"
 
 namespace talvenik {

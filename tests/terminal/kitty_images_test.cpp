@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/terminal/kitty_images.h"
+#include "platform/displays/terminal/kitty_images.h"
 
 namespace talvenik {
 namespace {

@@ -7,7 +7,7 @@
 #include <random>
 #include <set>
 
-#include "platform/terminal/scaled_picture.h"
+#include "platform/displays/terminal/scaled_picture.h"
 #include "support/surface_calls.h"
 
 namespace talvenik {

@@ -28,8 +28,8 @@
 #include <string>
 
 #include "platform/displays/displays.h"
-#include "platform/classic.h"
-#include "platform/machine.h"
+#include "platform/runtime/classic.h"
+#include "platform/runtime/machine.h"
 
 namespace talvenik {
 namespace {

@@ -1,0 +1,279 @@
+// The saver window: a window someone else made (a screen-saver daemon's, or
+// the root window), drawn on with plain Xlib: the picture scaled into an
+// XImage the size of its place in the window, of which the part that
+// changed is put on the window. Only structure and expose events are
+// selected on it: keys and the mouse belong to the daemon.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <poll.h>
+
+#include <array>
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/runtime/display.h"
+#include "platform/displays/displays.h"
+#include "platform/runtime/program_exit.h"
+#include "platform/runtime/messages.h"
+#include "platform/runtime/signals.h"
+#include "platform/raster/surface.h"
+
+namespace talvenik {
+
+namespace {
+
+constexpr int kPresentIntervalMs = 16;  // about 60 a second
+
+// Set by the error handler when a request failed because the window (or
+// the id asked about) is not there, or never was.
+XID g_missing = 0;
+
+int note_x_error(::Display*, XErrorEvent* e) {
+  if (e->error_code == BadWindow || e->error_code == BadDrawable) g_missing = e->resourceid;
+  return 0;  // nothing else a saver does is worth ending the show for
+}
+
+// A connection that breaks (the X server went away) must not end the
+// program from inside Xlib, past our exit path: Xlib marks it dead and
+// carries on, and the next pump ends the show.
+bool g_connection_lost = false;
+int note_connection_lost(::Display*) {
+  g_connection_lost = true;
+  return 0;
+}
+void carry_on(::Display*, void*) {}
+
+std::string hex_id(std::uint64_t id) {
+  char text[24];
+  std::snprintf(text, sizeof text, "0x%llx", static_cast<unsigned long long>(id));
+  return text;
+}
+
+struct Connection {
+  ::Display* display = nullptr;
+  Window window = 0;
+  XWindowAttributes attributes{};
+};
+
+// Opens the X connection and reads the window's attributes; on failure sets
+// *error and gives the check's answer.
+SaverWindowCheck connect(std::uint64_t id, Connection* c, std::string* error) {
+  c->display = XOpenDisplay(nullptr);
+  if (!c->display) {
+    const char* name = std::getenv("DISPLAY");
+    *error = std::string("cannot reach the X server (DISPLAY ") + (name && *name ? name : "not set") + ")";
+    return SaverWindowCheck::NoServer;
+  }
+  c->window = id ? static_cast<Window>(id) : DefaultRootWindow(c->display);
+  g_missing = 0;
+  const Status got = XGetWindowAttributes(c->display, c->window, &c->attributes);
+  if (!got || g_missing == c->window) {
+    *error = hex_id(id) + " is not a window on the X server";
+    return SaverWindowCheck::NoSuchWindow;
+  }
+  if (c->attributes.c_class == InputOnly) {
+    *error = "window " + hex_id(id) + " takes input only and cannot be drawn on";
+    return SaverWindowCheck::NoSuchWindow;
+  }
+  return SaverWindowCheck::Usable;
+}
+
+class SaverDisplay final : public Display {
+ public:
+  SaverDisplay(Connection c, XErrorHandler previous)
+      : d_(c.display), w_(c.window), attributes_(c.attributes), previous_handler_(previous) {
+    width_ = attributes_.width;
+    height_ = attributes_.height;
+    previous_io_handler_ = XSetIOErrorHandler(note_connection_lost);
+    XSetIOErrorExitHandler(d_, carry_on, nullptr);
+    XSelectInput(d_, w_, ExposureMask | StructureNotifyMask);
+    gc_ = XCreateGC(d_, w_, 0, nullptr);
+    for (std::size_t i = 0; i < colours_.size(); ++i) colours_[i] = pixel_of(default_palette()[i]);
+    black_ = pixel_of(0);
+  }
+
+  ~SaverDisplay() override {
+    drop_image();
+    if (!g_connection_lost) {  // else nothing of it is left to free
+      XFreeGC(d_, gc_);
+      XCloseDisplay(d_);
+    }
+    XSetErrorHandler(previous_handler_);
+    XSetIOErrorHandler(previous_io_handler_);
+  }
+
+  // Puts what the surface's damage says changed (everything after an expose
+  // or a resize) on the window.
+  void present(const Surface& s) override {
+    const PictureRect place = fit_picture(width_, height_);
+    if (!image_ || place.width != image_->width || place.height != image_->height) make_image(place);
+    place_ = place;
+    shown_ = colours_;  // colour 0 shows the background colour
+    shown_[0] = colours_[static_cast<std::size_t>(s.bkcolor & kMaxColor)];
+    if (redraw_) {
+      fill_and_put(s, 0, 0, place.width, place.height);
+      draw_bars();
+      redraw_ = false;
+    } else if (const Damage& r = s.damage; !r.empty()) {
+      // The image pixels whose source pixel lies in r: from ceil(x * W / 640) on.
+      auto first = [](int at, int size, int whole) { return (at * size + whole - 1) / whole; };
+      fill_and_put(s, first(r.x0, place.width, kScreenWidth), first(r.y0, place.height, kScreenHeight),
+                   first(r.x1 + 1, place.width, kScreenWidth), first(r.y1 + 1, place.height, kScreenHeight));
+    }
+    XFlush(d_);
+  }
+
+  void pump(KeyQueue&, int timeout_ms) override {
+    if (XPending(d_) == 0 && timeout_ms > 0) {
+      pollfd fds[2] = {{ConnectionNumber(d_), POLLIN, 0}, {signals::wake_fd(), POLLIN, 0}};
+      if (::poll(fds, fds[1].fd >= 0 ? 2 : 1, timeout_ms) > 0 && fds[1].revents) signals::drain();
+    }
+    while (XPending(d_) > 0) {
+      XEvent ev;
+      XNextEvent(d_, &ev);
+      handle(ev);
+    }
+    if (g_connection_lost) {
+      report("saver window: the connection to the X server was lost");
+      throw ProgramExit{1};
+    }
+    if (g_missing == w_) throw ProgramExit{0};  // the daemon took its window away: the show is over
+  }
+
+  int present_interval_ms() const override { return kPresentIntervalMs; }
+  bool needs_redraw() const override { return redraw_; }
+  bool has_keyboard() const override { return false; }
+  const char* name() const override { return "saver window"; }
+
+ private:
+  unsigned long pixel_of(std::uint32_t argb) {
+    XColor c{};
+    c.red = static_cast<unsigned short>(((argb >> 16) & 0xFF) * 0x101);
+    c.green = static_cast<unsigned short>(((argb >> 8) & 0xFF) * 0x101);
+    c.blue = static_cast<unsigned short>((argb & 0xFF) * 0x101);
+    c.flags = DoRed | DoGreen | DoBlue;
+    return XAllocColor(d_, attributes_.colormap, &c) ? c.pixel : BlackPixelOfScreen(attributes_.screen);
+  }
+
+  void handle(const XEvent& ev) {
+    switch (ev.type) {
+      case ConfigureNotify:
+        if (ev.xconfigure.window == w_ && (ev.xconfigure.width != width_ || ev.xconfigure.height != height_)) {
+          width_ = ev.xconfigure.width;
+          height_ = ev.xconfigure.height;
+          redraw_ = true;
+        }
+        break;
+      case Expose:
+        redraw_ = true;
+        break;
+      case DestroyNotify:
+        if (ev.xdestroywindow.window == w_) g_missing = w_;
+        break;
+      default:
+        break;
+    }
+  }
+
+  void make_image(const PictureRect& place) {
+    drop_image();
+    image_ = XCreateImage(d_, attributes_.visual, static_cast<unsigned>(attributes_.depth), ZPixmap, 0, nullptr,
+                          static_cast<unsigned>(place.width), static_cast<unsigned>(place.height), 32, 0);
+    if (!image_) return;
+    data_.assign(static_cast<std::size_t>(image_->bytes_per_line) * static_cast<std::size_t>(place.height), 0);
+    image_->data = data_.data();
+    const int native = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
+    direct_ = image_->bits_per_pixel == 32 && image_->byte_order == native;
+    source_col_.resize(static_cast<std::size_t>(place.width));
+    source_row_.resize(static_cast<std::size_t>(place.height));
+    for (int x = 0; x < place.width; ++x) source_col_[static_cast<std::size_t>(x)] = x * kScreenWidth / place.width;
+    for (int y = 0; y < place.height; ++y) source_row_[static_cast<std::size_t>(y)] = y * kScreenHeight / place.height;
+    redraw_ = true;
+  }
+
+  void drop_image() {
+    if (!image_) return;
+    image_->data = nullptr;  // data_ owns the pixels
+    XDestroyImage(image_);
+    image_ = nullptr;
+  }
+
+  // Image pixels x0..x1-1, y0..y1-1 from the picture, then onto the window.
+  void fill_and_put(const Surface& s, int x0, int y0, int x1, int y1) {
+    if (!image_ || x1 <= x0 || y1 <= y0) return;
+    for (int y = y0; y < y1; ++y) {
+      const std::uint8_t* src = s.pixels.data() + source_row_[static_cast<std::size_t>(y)] * kScreenWidth;
+      if (direct_) {
+        auto* out = reinterpret_cast<std::uint32_t*>(image_->data + y * image_->bytes_per_line);
+        for (int x = x0; x < x1; ++x)
+          out[x] = static_cast<std::uint32_t>(shown_[src[source_col_[static_cast<std::size_t>(x)]] & kMaxColor]);
+      } else {
+        for (int x = x0; x < x1; ++x) XPutPixel(image_, x, y, shown_[src[source_col_[static_cast<std::size_t>(x)]] & kMaxColor]);
+      }
+    }
+    XPutImage(d_, w_, gc_, image_, x0, y0, place_.x + x0, place_.y + y0, static_cast<unsigned>(x1 - x0),
+              static_cast<unsigned>(y1 - y0));
+  }
+
+  // Black around the picture.
+  void draw_bars() {
+    XSetForeground(d_, gc_, black_);
+    const PictureRect& p = place_;
+    const XRectangle bars[] = {
+        {0, 0, static_cast<unsigned short>(width_), static_cast<unsigned short>(p.y)},
+        {0, static_cast<short>(p.y + p.height), static_cast<unsigned short>(width_),
+         static_cast<unsigned short>(height_ - p.y - p.height)},
+        {0, static_cast<short>(p.y), static_cast<unsigned short>(p.x), static_cast<unsigned short>(p.height)},
+        {static_cast<short>(p.x + p.width), static_cast<short>(p.y),
+         static_cast<unsigned short>(width_ - p.x - p.width), static_cast<unsigned short>(p.height)},
+    };
+    for (const XRectangle& b : bars)
+      if (b.width > 0 && b.height > 0) XFillRectangle(d_, w_, gc_, b.x, b.y, b.width, b.height);
+  }
+
+  ::Display* d_;
+  Window w_;
+  XWindowAttributes attributes_;
+  XErrorHandler previous_handler_;
+  XIOErrorHandler previous_io_handler_ = nullptr;
+  GC gc_;
+  std::array<unsigned long, 16> colours_{};
+  unsigned long black_ = 0;
+  int width_ = 0, height_ = 0;
+  PictureRect place_;
+  XImage* image_ = nullptr;
+  std::vector<char> data_;
+  bool direct_ = false;  // 32-bit pixels in our byte order: written as words
+  std::vector<int> source_col_, source_row_;
+  std::array<unsigned long, 16> shown_{};  // colours_, with colour 0 as the background shows it
+  bool redraw_ = true;
+};
+
+}  // namespace
+
+SaverWindowCheck check_saver_window(std::uint64_t window, std::string* error) {
+  const XErrorHandler previous = XSetErrorHandler(note_x_error);
+  Connection c;
+  const SaverWindowCheck answer = connect(window, &c, error);
+  if (c.display) XCloseDisplay(c.display);
+  XSetErrorHandler(previous);
+  return answer;
+}
+
+std::unique_ptr<Display> open_saver_display(const DisplayOptions& options, std::string* error) {
+  const XErrorHandler previous = XSetErrorHandler(note_x_error);
+  Connection c;
+  std::string why;
+  if (connect(options.saver_window, &c, &why) != SaverWindowCheck::Usable) {
+    if (c.display) XCloseDisplay(c.display);
+    XSetErrorHandler(previous);
+    if (error) *error = "saver window: " + why;
+    return nullptr;
+  }
+  return std::make_unique<SaverDisplay>(c, previous);
+}
+
+}  // namespace talvenik

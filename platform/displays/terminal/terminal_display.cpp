@@ -1,0 +1,455 @@
+// The terminal display: libchafa turns the picture into coloured symbols,
+// sixels or kitty graphics, drawn over the alternate screen from its top
+// left corner. A present sends only what changed: in symbols mode the cells
+// that differ from what the terminal shows; with sixel or kitty an image of
+// the rectangle of cells that changed. A new size (SIGWINCH, also after tmux
+// reattaches) repaints everything, and symbols mode repaints every few
+// seconds anyway, so a screen cleared by another program heals by itself.
+// The keyboard is read raw (no echo, no line editing; Ctrl+C still sends
+// SIGINT, Ctrl+Z SIGTSTP) and decoded by TerminalKeyDecoder. Everything
+// changed at open is put back in the destructor, and from the signal path
+// when the program cannot get to a wait. A stop (Ctrl+Z) gives the terminal
+// back as it was; after the continue the display takes it again and draws
+// the whole picture.
+#include <chafa.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/display.h"
+#include "platform/displays/displays.h"
+#include "platform/runtime/keyboard.h"
+#include "platform/runtime/program_exit.h"
+#include "platform/runtime/messages.h"
+#include "platform/runtime/signals.h"
+#include "platform/raster/surface.h"
+#include "platform/displays/terminal/cell_screen.h"
+#include "platform/displays/terminal/chafa_encoder.h"
+#include "platform/displays/terminal/kitty_images.h"
+#include "platform/displays/terminal/scaled_picture.h"
+#include "platform/displays/terminal/terminal_keys.h"
+
+extern char** environ;
+
+namespace talvenik {
+
+namespace {
+
+// A whole new picture costs about 10 ms (80 x 25) to 25 ms (200 x 60) to
+// encode: about 12 presents a second at most.
+constexpr int kPresentIntervalMs = 80;
+// Symbols mode sends every cell again this often, whatever changed.
+constexpr int kRepaintEveryMs = 5000;
+constexpr int kQueryTimeoutMs = 250;
+constexpr int kEscapeTimeoutMs = 30;  // a lone ESC: the rest of a sequence comes at once
+
+constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?25l\x1b[2J";
+constexpr std::string_view kLeaveScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kClear = "\x1b[0m\x1b[2J";
+constexpr std::string_view kKittyDeleteAll = "\x1b_Ga=d,d=A\x1b\\";
+// The kitty graphics query (acknowledged only by terminals that have it),
+// then the primary device attributes, which every terminal answers.
+constexpr std::string_view kQueries = "\x1b_Gi=31,s=1,v=1,a=q,t=d,f=24;AAAA\x1b\\\x1b[c";
+
+// What the signal path needs to put the terminal back.
+struct SavedTerminal {
+  int in_fd = -1;
+  int out_fd = -1;
+  bool have_termios = false;
+  termios settings{};
+};
+SavedTerminal g_saved;
+std::atomic<bool> g_open{false};
+
+void emergency_restore() {  // async-signal-safe: write and tcsetattr only
+  if (!g_open.exchange(false)) return;
+  [[maybe_unused]] auto n = ::write(g_saved.out_fd, kLeaveScreen.data(), kLeaveScreen.size());
+  if (g_saved.have_termios) ::tcsetattr(g_saved.in_fd, TCSANOW, &g_saved.settings);
+}
+
+// False when the terminal went away (closed, hung up, a broken pipe).
+bool write_all(int fd, std::string_view s) {
+  while (!s.empty()) {
+    const ssize_t n = ::write(fd, s.data(), s.size());
+    if (n > 0) {
+      s.remove_prefix(static_cast<std::size_t>(n));
+    } else if (n < 0 && errno == EINTR) {
+      continue;
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd p{fd, POLLOUT, 0};
+      if (::poll(&p, 1, 1000) <= 0) return false;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+// Waits up to timeout_ms for fd to be readable; false on a timeout.
+bool readable(int fd, int timeout_ms) {
+  pollfd p{fd, POLLIN, 0};
+  return ::poll(&p, 1, timeout_ms) > 0;
+}
+
+// Appends what fd has now (a poll said readable); false when it hung up. The
+// descriptor stays blocking (it is shared with the shell), so each read
+// follows a poll.
+bool read_available(int fd, std::string& out) {
+  char buf[4096];
+  do {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return errno == EAGAIN;
+    if (n == 0) return false;  // readable, yet nothing: the end
+    out.append(buf, static_cast<std::size_t>(n));
+  } while (readable(fd, 0));
+  return true;
+}
+
+
+bool inside_tmux() {
+  const char* tmux = std::getenv("TMUX");
+  const char* term = std::getenv("TERM");
+  const std::string_view t = term ? term : "";
+  return (tmux && *tmux) || t.starts_with("tmux") || t.starts_with("screen");
+}
+
+struct TerminalSize {
+  int cols = 80, rows = 24;
+  int cell_width = 0, cell_height = 0;  // pixels; 0 when the terminal does not say
+  friend bool operator==(const TerminalSize&, const TerminalSize&) = default;
+};
+
+TerminalSize terminal_size(int fd) {
+  TerminalSize s;
+  winsize ws{};
+  if (::ioctl(fd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
+    s.cols = ws.ws_col;
+    s.rows = ws.ws_row;
+    if (ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
+      s.cell_width = ws.ws_xpixel / ws.ws_col;
+      s.cell_height = ws.ws_ypixel / ws.ws_row;
+    }
+  }
+  return s;
+}
+
+ChafaPixelMode chafa_pixels(TerminalPixels p) {
+  switch (p) {
+    case TerminalPixels::Sixel: return CHAFA_PIXEL_MODE_SIXELS;
+    case TerminalPixels::Kitty: return CHAFA_PIXEL_MODE_KITTY;
+    default: return CHAFA_PIXEL_MODE_SYMBOLS;
+  }
+}
+
+ChafaCanvasMode colour_mode(const ChafaTermInfo* info) {
+  if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FGBG_DIRECT)) return CHAFA_CANVAS_MODE_TRUECOLOR;
+  if (chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_SET_COLOR_FG_256)) return CHAFA_CANVAS_MODE_INDEXED_256;
+  return CHAFA_CANVAS_MODE_INDEXED_16;
+}
+
+// The terminal in raw mode for as long as it lives; its destructor puts the
+// settings and the screen back, also when the display's constructor fails
+// half-way.
+// Messages written meanwhile are held (they would vanish with the alternate
+// screen) and appear when it closes.
+class RawTerminal {
+ public:
+  RawTerminal(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
+    g_saved = {in_fd_, out_fd_, false, {}};
+    if (in_fd_ >= 0 && ::tcgetattr(in_fd_, &g_saved.settings) == 0) {
+      g_saved.have_termios = true;
+      raw_ = g_saved.settings;
+      raw_.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+      raw_.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);  // ISIG stays: Ctrl+C, Ctrl+Z
+      raw_.c_cc[VMIN] = 0;
+      raw_.c_cc[VTIME] = 0;
+      raw_.c_cc[VQUIT] = _POSIX_VDISABLE;  // Ctrl+\ would dump core
+    }
+    if (::isatty(STDERR_FILENO)) hold_reports(true);
+    take();
+    signals::set_emergency_restore(emergency_restore);
+  }
+  RawTerminal(const RawTerminal&) = delete;
+  RawTerminal& operator=(const RawTerminal&) = delete;
+
+  ~RawTerminal() {
+    signals::set_emergency_restore(nullptr);
+    give_back();
+    hold_reports(false);
+  }
+
+  // Raw keys (the screen is the display's to set up).
+  void take() {
+    if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSANOW, &raw_);
+    g_open = true;
+  }
+
+  // The screen and the settings as they were before take().
+  void give_back() {
+    if (g_open.exchange(false)) {
+      write_all(out_fd_, kLeaveScreen);
+      if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSADRAIN, &g_saved.settings);
+    }
+  }
+
+ private:
+  int in_fd_, out_fd_;
+  termios raw_{};
+};
+
+class TerminalDisplay final : public Display {
+ public:
+  TerminalDisplay(const DisplayOptions& options, int in_fd, int out_fd)
+      : in_fd_(in_fd), out_fd_(out_fd), raw_(in_fd, out_fd) {
+    send(kEnterScreen);
+    info_.reset(chafa_term_db_detect(chafa_term_db_get_default(), environ));
+    pixels_ = choose_pixels(options.terminal_pixels);
+    // The terminal's name may not promise the graphics it answered it has;
+    // chafa's fallback entry has the sequences for every mode.
+    const TermInfo fallback(chafa_term_db_get_fallback_info(chafa_term_db_get_default()));
+    chafa_term_info_supplement(info_.get(), fallback.get());
+    colours_ = colour_mode(info_.get());
+    // Measured: libchafa's pool of workers costs half as much CPU again as
+    // one thread does alone, and a present seldom has much to encode.
+    chafa_set_n_threads(1);
+    encoder_.emplace(info_.get(), colours_, pixels_);
+    layout();
+  }
+
+  void present(const Surface& s) override {
+    if (signals::take_resize()) layout();
+    unsent_.add(s.damage);
+    changed_.clear();
+    picture_.update(s, unsent_, changed_);
+    unsent_.clear();
+    frame_.clear();
+    if (pixels_ == CHAFA_PIXEL_MODE_SYMBOLS)
+      draw_symbols();
+    else
+      draw_image();
+    if (!frame_.empty()) send(frame_);
+    redraw_ = false;
+  }
+
+  void pump(KeyQueue& keys, int timeout_ms) override {
+    follow_stop_and_continue();
+    pollfd fds[2] = {{signals::wake_fd(), POLLIN, 0}, {in_fd_, POLLIN, 0}};
+    const nfds_t count = in_fd_ >= 0 ? 2 : 1;
+    if (::poll(fds, count, timeout_ms) > 0 && (fds[0].revents & POLLIN)) signals::drain();
+    follow_stop_and_continue();
+    if (signals::take_resize()) layout();
+    if (count == 2 && fds[1].revents) read_keys();
+    for (Key k : keys_) keys.push(k);
+    keys_.clear();
+  }
+
+  int present_interval_ms() const override { return kPresentIntervalMs; }
+  bool needs_redraw() const override { return redraw_ || repaint_due(); }
+  bool has_keyboard() const override { return in_fd_ >= 0; }
+  const char* name() const override { return "terminal"; }
+
+ private:
+  // Asks the terminal what it draws, unless told or inside tmux (which
+  // answers for itself, not for the terminal around it).
+  ChafaPixelMode choose_pixels(TerminalPixels wanted) {
+    if (wanted != TerminalPixels::Auto) return chafa_pixels(wanted);
+    if (inside_tmux() || in_fd_ < 0) return CHAFA_PIXEL_MODE_SYMBOLS;
+    send(kQueries);
+    std::string replies;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kQueryTimeoutMs);
+    while (!parse_terminal_replies(replies).answered) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          until - std::chrono::steady_clock::now()).count();
+      if (left <= 0 || !readable(in_fd_, static_cast<int>(left))) break;
+      if (!read_available(in_fd_, replies)) break;
+    }
+    decoder_.feed(replies, keys_);  // keys typed meanwhile; the replies themselves are dropped
+    const TerminalReplies r = parse_terminal_replies(replies);
+    if (r.kitty) return CHAFA_PIXEL_MODE_KITTY;
+    if (r.sixel) return CHAFA_PIXEL_MODE_SIXELS;
+    if (r.answered) return CHAFA_PIXEL_MODE_SYMBOLS;
+    // No answer at all: what the terminal's name promises.
+    if (chafa_term_info_have_seq(info_.get(), CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1)) return CHAFA_PIXEL_MODE_KITTY;
+    if (chafa_term_info_have_seq(info_.get(), CHAFA_TERM_SEQ_BEGIN_SIXELS)) return CHAFA_PIXEL_MODE_SIXELS;
+    return CHAFA_PIXEL_MODE_SYMBOLS;
+  }
+
+  // Ctrl+Z: the terminal as it was, stopped, and after the continue raw
+  // keys, the alternate screen and the whole picture again. A continue
+  // after a stop we did not see (SIGSTOP) takes the terminal again too.
+  void follow_stop_and_continue() {
+    if (signals::take_stop()) {
+      raw_.give_back();
+      signals::stop_now();
+      signals::take_continued();
+    } else if (!signals::take_continued()) {
+      return;
+    }
+    raw_.take();
+    send(kEnterScreen);
+    layout();
+    send(kClear);
+  }
+
+  // The canvas for the terminal's size; a new size starts everything
+  // afresh, and any call (a SIGWINCH, a continue) repaints the whole picture.
+  void layout() {
+    const TerminalSize size = terminal_size(out_fd_);
+    redraw_ = true;
+    repaint();
+    if (picture_.cols() > 0 && size == size_) return;
+    size_ = size;
+    const bool pixel_mode = pixels_ != CHAFA_PIXEL_MODE_SYMBOLS;
+    const int cell_w = size.cell_width > 0 ? size.cell_width : 10;
+    const int cell_h = size.cell_height > 0 ? size.cell_height : 20;
+    int cols = size.cols;
+    int rows = pixel_mode ? std::max(size.rows - 1, 1) : size.rows;  // an image on the last row would scroll
+    chafa_calc_canvas_geometry(kScreenWidth, kScreenHeight, &cols, &rows,
+                               static_cast<float>(cell_w) / static_cast<float>(cell_h), TRUE, FALSE);
+    cols = std::max(cols, 1);
+    rows = std::max(rows, 1);
+    encoder_->set_cell_size(cell_w, cell_h);
+    // Symbols are matched on 8 x 8 pixels a cell; images have the terminal's pixels.
+    picture_.resize(cols, rows, pixel_mode ? cell_w : 8, pixel_mode ? cell_h : 8);
+    screen_.resize(cols, rows);
+    kitty_.reset(cols, rows);
+    // Parts of a sixel image line up with the cells only at the terminal's own cell size.
+    image_parts_ = pixels_ == CHAFA_PIXEL_MODE_KITTY || size.cell_height > 0;
+    unsent_.add_all();
+    send(kClear);
+  }
+
+  // The next present sends the whole picture.
+  void repaint() {
+    screen_.forget();
+    whole_image_ = true;
+    last_repaint_ = std::chrono::steady_clock::now();
+  }
+
+  bool repaint_due() const {
+    return pixels_ == CHAFA_PIXEL_MODE_SYMBOLS &&
+           std::chrono::steady_clock::now() - last_repaint_ >= std::chrono::milliseconds(kRepaintEveryMs);
+  }
+
+  void draw_symbols() {
+    if (repaint_due()) repaint();
+    encoder_->symbols(picture_, changed_, screen_);
+    screen_.write_changes(frame_, ChafaCodes(info_.get(), colours_));
+  }
+
+  // An image of the cells that changed (a rectangle round them), or of the
+  // whole picture. kitty keeps every image it is sent: each gets an id, and
+  // those it hid go.
+  void draw_image() {
+    const int cols = picture_.cols(), rows = picture_.rows();
+    if (pixels_ == CHAFA_PIXEL_MODE_KITTY && kitty_.whole_picture_due()) whole_image_ = true;
+    if (changed_.empty() && !whole_image_) return;
+    int x0 = 0, y0 = 0, x1 = cols - 1, y1 = rows - 1;
+    if (!whole_image_ && image_parts_) {
+      y0 = changed_.front() / cols;  // the cells come row by row
+      y1 = changed_.back() / cols;
+      x0 = cols - 1;
+      x1 = 0;
+      for (const int cell : changed_) {
+        x0 = std::min(x0, cell % cols);
+        x1 = std::max(x1, cell % cols);
+      }
+    }
+    whole_image_ = false;
+    ChafaCodes(info_.get(), colours_).move_to(frame_, x0, y0);
+    if (pixels_ != CHAFA_PIXEL_MODE_KITTY) return encoder_->image(picture_, x0, y0, x1, y1, frame_);
+    if (x0 == 0 && y0 == 0 && x1 == cols - 1 && y1 == rows - 1) {
+      frame_.append(kKittyDeleteAll);
+      kitty_.reset(cols, rows);
+    }
+    hidden_.clear();
+    const std::uint32_t id = kitty_.place(x0, y0, x1, y1, hidden_);
+    const std::size_t start = frame_.size();
+    encoder_->image(picture_, x0, y0, x1, y1, frame_);
+    // Its id, its place above the older images, and no replies on our keyboard.
+    constexpr std::string_view kBegin = "\x1b_Ga=T,";
+    if (frame_.compare(start, kBegin.size(), kBegin) == 0)
+      frame_.insert(start + kBegin.size(), "i=" + std::to_string(id) + ",z=" + std::to_string(id) + ",q=2,");
+    for (const std::uint32_t old : hidden_) frame_.append("\x1b_Ga=d,d=I,q=2,i=" + std::to_string(old) + "\x1b\\");
+  }
+
+  void read_keys() {
+    std::string bytes;
+    if (!read_available(in_fd_, bytes)) throw ProgramExit{0};  // the terminal hung up
+    decoder_.feed(bytes, keys_);
+    // The rest of an escape sequence comes at once; a lone ESC does not.
+    while (decoder_.pending()) {
+      if (!readable(in_fd_, kEscapeTimeoutMs)) {
+        decoder_.timeout(keys_);
+        break;
+      }
+      bytes.clear();
+      if (!read_available(in_fd_, bytes)) throw ProgramExit{0};
+      decoder_.feed(bytes, keys_);
+    }
+  }
+
+  void send(std::string_view s) {
+    if (!write_all(out_fd_, s)) {
+      // Nobody is there to see the screen restored; the settings still are.
+      g_open = false;
+      if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSANOW, &g_saved.settings);
+      throw ProgramExit{0};
+    }
+  }
+
+  int in_fd_;
+  int out_fd_;
+  RawTerminal raw_;  // first in, last out: the terminal is put back after the rest is freed
+  TermInfo info_;
+  ChafaPixelMode pixels_ = CHAFA_PIXEL_MODE_SYMBOLS;
+  ChafaCanvasMode colours_ = CHAFA_CANVAS_MODE_TRUECOLOR;
+  std::optional<ChafaEncoder> encoder_;
+  TerminalSize size_;
+  TerminalKeyDecoder decoder_;
+  std::vector<Key> keys_;  // decoded, not yet handed to the queue
+  ScaledPicture picture_;  // what the terminal was last sent, resampled
+  Damage unsent_;          // changed since then
+  std::vector<int> changed_;
+  CellScreen screen_;      // symbols mode
+  KittyImages kitty_;
+  std::vector<std::uint32_t> hidden_;
+  bool image_parts_ = false, whole_image_ = true;
+  std::chrono::steady_clock::time_point last_repaint_;
+  std::string frame_;
+  bool redraw_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<Display> open_terminal_display(const DisplayOptions& options, int in_fd, int out_fd,
+                                               std::string* error) {
+  if (!::isatty(out_fd)) {
+    if (error) *error = "terminal: standard output is not a terminal";
+    return nullptr;
+  }
+  if (g_open) {
+    if (error) *error = "terminal: already open";
+    return nullptr;
+  }
+  try {
+    return std::make_unique<TerminalDisplay>(options, in_fd, out_fd);
+  } catch (const ProgramExit&) {
+    if (error) *error = "terminal: cannot write to the terminal";
+    return nullptr;
+  }
+}
+
+}  // namespace talvenik

@@ -1,0 +1,245 @@
+// The window display: SDL2, one streaming texture the size of the picture,
+// scaled by whole numbers with nearest-neighbour sampling and letterboxed.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/runtime/display.h"
+#include "platform/displays/displays.h"
+#include "platform/runtime/keyboard.h"
+#include "platform/runtime/program_exit.h"
+#include "platform/runtime/messages.h"
+#include "platform/raster/surface.h"
+
+namespace talvenik {
+
+// x_errors.cpp
+void tolerate_late_x_errors();
+void watch_x_window(SDL_Window* w);
+bool x_connection_lost();
+bool x_window_destroyed(const SDL_Event& ev, SDL_Window* w);
+
+namespace {
+
+constexpr int kPresentIntervalMs = 16;  // about 60 a second
+// SDL cannot be woken from a signal handler, so a wait looks at the signal
+// flags at least this often.
+constexpr int kSignalPollMs = 50;
+
+// A key that is not text: the classic code, extended or not; false for keys
+// the queue does not take.
+bool classic_key(const SDL_Keysym& k, Key* out) {
+  switch (k.sym) {
+    case SDLK_RETURN: case SDLK_KP_ENTER: *out = {kKeyReturn, false}; return true;
+    case SDLK_ESCAPE: *out = {kKeyEscape, false}; return true;
+    case SDLK_BACKSPACE: *out = {8, false}; return true;
+    case SDLK_TAB: *out = {9, false}; return true;
+    case SDLK_UP: *out = {kScanUp, true}; return true;
+    case SDLK_DOWN: *out = {kScanDown, true}; return true;
+    case SDLK_LEFT: *out = {kScanLeft, true}; return true;
+    case SDLK_RIGHT: *out = {kScanRight, true}; return true;
+    case SDLK_HOME: *out = {kScanHome, true}; return true;
+    case SDLK_END: *out = {kScanEnd, true}; return true;
+    case SDLK_PAGEUP: *out = {kScanPageUp, true}; return true;
+    case SDLK_PAGEDOWN: *out = {kScanPageDown, true}; return true;
+    case SDLK_INSERT: *out = {kScanInsert, true}; return true;
+    case SDLK_DELETE: *out = {kScanDelete, true}; return true;
+    case SDLK_F12: *out = {kScanF12, true}; return true;
+    default: break;
+  }
+  if (k.sym >= SDLK_F1 && k.sym <= SDLK_F10) {
+    *out = {kScanF1 + static_cast<int>(k.sym - SDLK_F1), true};
+    return true;
+  }
+  // Control with a letter gives its control code; plain letters come as text.
+  if ((k.mod & KMOD_CTRL) && k.sym >= SDLK_a && k.sym <= SDLK_z) {
+    *out = {static_cast<int>(k.sym - SDLK_a) + 1, false};
+    return true;
+  }
+  return false;
+}
+
+bool fullscreen_toggle(const SDL_Keysym& k) {
+  return k.sym == SDLK_F11 ||
+         ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT));
+}
+
+class WindowDisplay final : public Display {
+ public:
+  WindowDisplay(SDL_Window* w, SDL_Renderer* r, SDL_Texture* t) : window_(w), renderer_(r), texture_(t) {
+    watch_x_window(w);
+  }
+  ~WindowDisplay() override {
+    if (x_connection_lost()) return;  // nothing of it is left to free or to tell
+    SDL_DestroyTexture(texture_);
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+  }
+
+  void present(const Surface& s) override {
+    unsent_.add(s.damage);
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    upload(s);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const PictureRect r = fit_picture(w, h);
+    const SDL_Rect dst{r.x, r.y, r.width, r.height};
+    if (r.width < w || r.height < h) {  // black bars; otherwise the copy covers everything
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderClear(renderer_);
+    }
+    SDL_RenderCopy(renderer_, texture_, nullptr, &dst);
+    SDL_RenderPresent(renderer_);
+    redraw_ = false;
+  }
+
+  void pump(KeyQueue& keys, int timeout_ms) override {
+    SDL_Event ev;
+    int got = timeout_ms > 0 ? SDL_WaitEventTimeout(&ev, std::min(timeout_ms, kSignalPollMs))
+                             : SDL_PollEvent(&ev);
+    while (got) {
+      handle(ev, keys);
+      got = SDL_PollEvent(&ev);
+    }
+    if (x_connection_lost()) {
+      report("window: the connection to the X server was lost");
+      throw ProgramExit{1};
+    }
+  }
+
+  int present_interval_ms() const override { return kPresentIntervalMs; }
+  bool needs_redraw() const override { return redraw_; }
+  bool has_keyboard() const override { return true; }
+  const char* name() const override { return "window"; }
+
+ private:
+  // Sends the texture the part of the picture that changed since it last
+  // had it (SDL uploads only the locked rectangle).
+  void upload(const Surface& s) {
+    if (unsent_.empty()) return;
+    const SDL_Rect rect{unsent_.x0, unsent_.y0, unsent_.x1 - unsent_.x0 + 1, unsent_.y1 - unsent_.y0 + 1};
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return;
+    // An ARGB8888 texture's rows are whole pixels apart.
+    to_argb(s, unsent_, static_cast<std::uint32_t*>(pixels), static_cast<std::size_t>(pitch) / 4);
+    SDL_UnlockTexture(texture_);
+    unsent_.clear();
+  }
+
+  void handle(const SDL_Event& ev, KeyQueue& keys) {
+    switch (ev.type) {
+      case SDL_QUIT:
+        throw ProgramExit{0};
+      case SDL_SYSWMEVENT:
+        if (x_window_destroyed(ev, window_)) throw ProgramExit{0};  // as if closed
+        break;
+      case SDL_WINDOWEVENT:
+        redraw_ = true;  // exposed, resized, restored, shown: draw again
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+        unsent_.add_all();  // the texture's contents are gone
+        redraw_ = true;
+        break;
+      case SDL_KEYDOWN: {
+        Key k;
+        if (fullscreen_toggle(ev.key.keysym)) {
+          if (!ev.key.repeat) toggle_fullscreen();
+        } else if (classic_key(ev.key.keysym, &k)) {
+          keys.push(k);
+        }
+        break;
+      }
+      case SDL_TEXTINPUT:
+        for (const char* p = ev.text.text; *p; ++p) {
+          const auto c = static_cast<unsigned char>(*p);
+          if (c >= 0x20 && c < 0x7F) keys.push({c, false});
+        }
+        break;
+      default:
+        break;
+    }
+  }
+
+  void toggle_fullscreen() {
+    const bool now_full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, now_full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(now_full ? SDL_ENABLE : SDL_DISABLE);
+    redraw_ = true;
+  }
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* texture_;
+  Damage unsent_{0, 0, kScreenWidth - 1, kScreenHeight - 1};  // the texture starts with nothing
+  bool redraw_ = true;
+};
+
+int initial_scale(const DisplayOptions& options) {
+  if (options.scale > 0) return options.scale;
+  SDL_Rect usable;
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+  return std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+}
+
+std::unique_ptr<Display> fail(std::string* error, const char* what) {
+  if (error) *error = std::string("window: ") + what + ": " + SDL_GetError();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  SDL_Quit();
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<Display> open_window_display(const DisplayOptions& options, std::string* error) {
+  // Our own handlers end the program cleanly; SDL's would turn a signal into a quit event.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+  // The software renderer draws into the window's own framebuffer; by
+  // default SDL would route that through OpenGL, which without a GPU is a
+  // second software renderer behind the first.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  tolerate_late_x_errors();
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error, "cannot start video");
+  // Without a screen SDL falls back to drivers that show nothing; a window
+  // nobody can see is no window, unless someone asked for that driver.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted)) {
+    SDL_SetError("no screen (only SDL's '%s' video driver)", driver.data());
+    return fail(error, "cannot open a window");
+  }
+
+  const int scale = initial_scale(options);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* w = SDL_CreateWindow("talvenik", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   kScreenWidth * scale, kScreenHeight * scale, flags);
+  if (!w) return fail(error, "cannot open a window");
+  SDL_SetWindowMinimumSize(w, kScreenWidth / 4, kScreenHeight / 4);
+  if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
+
+  SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
+  if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) {
+    SDL_DestroyWindow(w);
+    return fail(error, "no renderer");
+  }
+  SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     kScreenWidth, kScreenHeight);
+  if (!t) {
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(w);
+    return fail(error, "no texture");
+  }
+  SDL_SetTextureScaleMode(t, SDL_ScaleModeNearest);
+  SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);  // the picture is opaque: copy, do not blend
+  return std::make_unique<WindowDisplay>(w, r, t);
+}
+
+}  // namespace talvenik

@@ -1,0 +1,84 @@
+// Shared pieces of the surface's rasteriser: the clip rectangle, pixel
+// writes, pattern spans and the one line routine every outline uses. All
+// coordinates here are absolute screen coordinates held in 64 bits, so any
+// 32-bit argument plus the viewport offset is exact.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/raster/surface.h"
+
+namespace talvenik::raster {
+
+using i64 = long long;
+__extension__ using i128 = __int128;
+
+// a * b + c, when it fits in 64 bits. Products that may not are taken in
+// 128 bits only when they do not: a 128-bit product or division is a long
+// library call on some targets (WebAssembly).
+inline bool mul_add_fits(i64 a, i64 b, i64 c, i64& out) {
+  return !__builtin_mul_overflow(a, b, &out) && !__builtin_add_overflow(out, c, &out);
+}
+
+// a / b rounded down, for b > 0.
+inline i64 floor_div(i128 a, i128 b) {
+  // In 64 bits where the values fit (always, in practice).
+  if (a == static_cast<i64>(a) && b == static_cast<i64>(b)) {
+    const i64 a64 = static_cast<i64>(a), b64 = static_cast<i64>(b);
+    return a64 / b64 - (a64 % b64 < 0 ? 1 : 0);
+  }
+  i128 q = a / b;
+  if (a % b < 0) --q;
+  return static_cast<i64>(q);
+}
+
+struct Clip {
+  i64 x0, y0, x1, y1;
+  bool contains(i64 x, i64 y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// The rectangle drawing may touch: the viewport when it clips, else the screen.
+inline Clip clip_of(const Surface& s) {
+  if (s.viewport.clip) return {s.viewport.left, s.viewport.top, s.viewport.right, s.viewport.bottom};
+  return {0, 0, kScreenWidth - 1, kScreenHeight - 1};
+}
+
+// Viewport-relative to absolute.
+inline i64 abs_x(const Surface& s, i64 x) { return x + s.viewport.left; }
+inline i64 abs_y(const Surface& s, i64 y) { return y + s.viewport.top; }
+
+// Every pixel write goes through one of these, or marks the surface's
+// damage itself; their coordinates are inside the screen by then.
+inline void touched(Surface& s, i64 x0, i64 y0, i64 x1, i64 y1) {
+  s.damage.add(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
+}
+
+inline void put(Surface& s, const Clip& c, i64 x, i64 y, int colour) {
+  if (!c.contains(x, y)) return;
+  s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(colour);
+  s.damage.add(static_cast<int>(x), static_cast<int>(y));
+}
+
+// The twelve fill patterns, 8 rows of 8 bits, bit 7 the leftmost pixel.
+using Pattern = std::array<std::uint8_t, 8>;
+const std::array<Pattern, 12>& fill_patterns();
+
+// Fills x0..x1 of row y with the current fill style, clipped.
+void fill_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1);
+
+// A solid span in one colour, clipped.
+void solid_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1, int colour);
+
+// A line in the current colour and thickness with a 16-bit on/off pattern
+// (bit 15 first); styled_line uses the current line style's pattern.
+void thick_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, unsigned pattern);
+inline void styled_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2) {
+  thick_line(s, c, x1, y1, x2, y2, s.line_settings.pattern);
+}
+
+// A 1-pixel line in one colour with an on/off pattern.
+void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int colour,
+                  unsigned pattern);
+
+}  // namespace talvenik::raster
