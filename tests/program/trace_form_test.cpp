@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "platform/trace.h"
+#include "platform/runtime/trace.h"
 #include "program_run.h"
 #include "support/trace_form.h"
 
