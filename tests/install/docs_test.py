@@ -41,6 +41,14 @@ man_options = re.findall(r"^\.TP\n\.B[IR]? (?:\\-\w \", \" )?\\-\\-([a-z\\-]+)",
 man_options = [o.replace("\\-", "-") for o in man_options]
 if man_options != help_options:
     fail(f"the manual lists {man_options}, --help lists {help_options}")
+# Its date (the last commit's day, or SOURCE_DATE_EPOCH's) and the pages it points to.
+title = re.search(r'^\.TH TALVENIK 6 "([^"]*)"', page, re.M)
+if not title or not re.fullmatch(r"\d{4}-\d{2}-\d{2}", title.group(1)):
+    fail(f"the manual's date is {title.group(1) if title else 'missing'!r}")
+see_also = page.partition("\n.SH SEE ALSO\n")[2]
+for other in ("xscreensaver", "xscreensaver\\-settings", "tmux"):
+    if f".BR {other} (1)" not in see_also:
+        fail(f"SEE ALSO lacks {other}(1)")
 
 # The README quotes --help whole.
 quoted = re.search(r"```\n(usage: talvenik.*?)```", open(readme, encoding="utf-8").read(), re.S)
@@ -73,6 +81,8 @@ entry = dict(line.split("=", 1) for line in open(desktop, encoding="utf-8").read
 exec_line = entry.get("Exec", "").split()
 if exec_line[:1] != ["talvenik"] or not accepted(exec_line[1:]) or "--display" not in exec_line:
     fail(f"the desktop entry runs {exec_line}")
+if entry.get("Icon") != "talvenik":
+    fail(f"the desktop entry's icon is {entry.get('Icon')!r}, not the installed talvenik")
 if "Game" not in entry.get("Categories", "").split(";"):
     fail(f"the desktop entry's categories are {entry.get('Categories')}")
 if shutil.which("desktop-file-validate"):

@@ -1,10 +1,10 @@
 // Makes, at build time, the three files that name the program's options,
 // from the same table as --help, so none of them can drift from it:
 //   the manual page: the hand-written page with its @OPTIONS@ line replaced
-//     by one entry per option (and @VERSION@ by the version);
+//     by one entry per option (@VERSION@ by the version, @DATE@ by DATE);
 //   the screen-saver configuration a daemon's settings dialogue reads;
 //   the desktop entry, which starts the show in a window.
-//   docgen PAGE.in OUT.6 OUT.xml OUT.desktop
+//   docgen PAGE.in OUT.6 OUT.xml OUT.desktop DATE
 // It fails (status 1) when a setting names an option the table lacks.
 #include <cctype>
 #include <cstdio>
@@ -75,7 +75,13 @@ std::string option_entries() {
   return out;
 }
 
-std::string manual_page(const std::string& page) {
+// Every @NAME@ in the line replaced by its value.
+void fill(std::string& line, std::string_view name, std::string_view value) {
+  for (auto at = line.find(name); at != std::string::npos; at = line.find(name, at + value.size()))
+    line.replace(at, name.size(), value);
+}
+
+std::string manual_page(const std::string& page, std::string_view date) {
   std::istringstream in(page);
   std::string out;
   bool placed = false;
@@ -85,8 +91,8 @@ std::string manual_page(const std::string& page) {
       placed = true;
       continue;
     }
-    for (auto at = line.find("@VERSION@"); at != std::string::npos; at = line.find("@VERSION@"))
-      line.replace(at, 9, kVersion);
+    fill(line, "@VERSION@", kVersion);
+    fill(line, "@DATE@", date);
     out += line + "\n";
   }
   if (!placed) fail("the manual page has no @OPTIONS@ line");
@@ -143,6 +149,7 @@ std::string desktop_entry() {
          kSummary +
          "\n"
          "Exec=talvenik --display window\n"
+         "Icon=talvenik\n"
          "Terminal=false\n"
          "Categories=Game;Simulation;\n"
          "Keywords=graphics;show;charts;fractals;\n";
@@ -159,12 +166,12 @@ void write(const char* path, const std::string& text) {
 
 int main(int argc, char** argv) {
   using namespace talvenik;
-  if (argc != 5) fail("usage: docgen PAGE.in OUT.6 OUT.xml OUT.desktop");
+  if (argc != 6) fail("usage: docgen PAGE.in OUT.6 OUT.xml OUT.desktop DATE");
   std::ifstream in(argv[1], std::ios::binary);
   std::stringstream page;
   page << in.rdbuf();
   if (!in) fail(std::string("cannot read ") + argv[1]);
-  write(argv[2], manual_page(page.str()));
+  write(argv[2], manual_page(page.str(), argv[5]));
   write(argv[3], saver_configuration());
   write(argv[4], desktop_entry());
   return 0;
