@@ -2,6 +2,12 @@
 JOBS    ?= $(shell nproc)
 BUILD   ?= build
 CMAKE    = cmake -G Ninja -Wno-dev
+# make run configures the release build as a user's plain build would; make
+# test and every developer build add the tests and make warnings errors.
+DEV      = -DTALVENIK_TESTS=ON -DTALVENIK_WERROR=ON
+# Configures the build $(1) with $(DEV) and the options $(2), unless its
+# cache has the tests on already (the compiler comes from CC and CXX in $(3)).
+dev_configure = grep -qx 'TALVENIK_TESTS:BOOL=ON' $(1)/CMakeCache.txt 2>/dev/null || $(3) $(CMAKE) -S . -B $(1) $(DEV) $(2)
 # The release build uses g++, the sanitizer and fuzz builds clang: make test
 # builds with both compilers, warnings being errors in each.
 RELEASE  = $(BUILD)/release
@@ -14,11 +20,11 @@ FUZZ_SECONDS ?= 300
 SOAK_SEEDS  ?= 50
 SOAK_FRAMES ?= 2000
 SOAK_JOBS   ?= 1
-# make install: DESTDIR stages, PREFIX is where the program goes, SAVERDIR
-# where screen-saver daemons read the settings of their programs.
+# make install: DESTDIR stages, PREFIX is where the program goes. The
+# screen-saver settings go where the daemons read them, which the build's
+# TALVENIK_SAVERDIR names (/usr/share/xscreensaver/config).
 PREFIX   ?= /usr/local
-SAVERDIR ?= /usr/share/xscreensaver/config
-INSTALL  = DESTDIR="$(DESTDIR)" PREFIX="$(PREFIX)" SAVERDIR="$(SAVERDIR)" tools/install.sh
+INSTALL  = DESTDIR="$(DESTDIR)" PREFIX="$(PREFIX)" tools/install.sh
 # The web page: em++ builds in $(WEB), the page (index.html, talvenik.js,
 # talvenik.wasm) goes to $(WEB_DIR); make web-serve serves it on 127.0.0.1.
 WEB      = $(BUILD)/web
@@ -29,37 +35,39 @@ WEB_PORT ?= 8017
 EMENV    = NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 WEB_TESTS = tests/web
 
-.PHONY: all deps release asan run test test-release test-asan bench soak fuzz fuzz-short gallery golden clean \
-        install uninstall deps-web deps-browser web web-serve test-web bench-web
+.PHONY: all deps deps-run release asan program run test test-release test-asan bench soak fuzz fuzz-short gallery \
+        golden clean install uninstall deb deps-web deps-browser web web-serve test-web bench-web
 
 all: release
 
 deps:
 	@tools/install-deps.sh
 
+deps-run:
+	@tools/install-deps.sh run
+
 deps-web:
 	@tools/install-deps.sh web
 
-$(RELEASE)/build.ninja: | deps
+# The release build as make run and make install first make it: the
+# program alone (a later make test adds the rest to the same build).
+$(RELEASE)/build.ninja: | deps-run
 	$(CMAKE) -S . -B $(RELEASE) -DCMAKE_BUILD_TYPE=Release
 
-$(ASAN)/build.ninja: | deps
-	CC=clang CXX=clang++ $(CMAKE) -S . -B $(ASAN) -DCMAKE_BUILD_TYPE=Debug -DTALVENIK_SANITIZE=ON
-
-# The soak's sanitizer build is optimised: unoptimised, a frame takes too long.
-$(SOAKB)/build.ninja: | deps
-	CC=clang CXX=clang++ $(CMAKE) -S . -B $(SOAKB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENIK_SANITIZE=ON
-
-$(FUZZB)/build.ninja: | deps
-	CC=clang CXX=clang++ $(CMAKE) -S . -B $(FUZZB) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENIK_FUZZ=ON
-
-release: $(RELEASE)/build.ninja
+release: deps
+	@$(call dev_configure,$(RELEASE),-DCMAKE_BUILD_TYPE=Release)
 	cmake --build $(RELEASE) -j $(JOBS)
 
-asan: $(ASAN)/build.ninja
+asan: deps
+	@$(call dev_configure,$(ASAN),-DCMAKE_BUILD_TYPE=Debug -DTALVENIK_SANITIZE=ON,CC=clang CXX=clang++)
 	cmake --build $(ASAN) -j $(JOBS)
 
-run: release
+# The program and the files installed with it, nothing else.
+program: $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target talvenik docs icons
+
+run: $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS) --target talvenik
 	$(RELEASE)/talvenik
 
 # Both builds, then the whole suite in each, a short fuzz run, and the web
@@ -107,19 +115,23 @@ bench-web: web release deps-browser $(WEB_TESTS)/node_modules/.package-lock.json
 
 # Long headless shows in the sanitizer build: no finding, no hang, resident
 # memory flat. Not part of `make test` (it runs for many minutes).
-soak: $(SOAKB)/build.ninja
+# The soak's sanitizer build is optimised: unoptimised, a frame takes too long.
+soak: deps
+	@$(call dev_configure,$(SOAKB),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENIK_SANITIZE=ON,CC=clang CXX=clang++)
 	cmake --build $(SOAKB) -j $(JOBS) --target talvenik_soak
 	tools/run-soak.sh $(SOAKB) $(SOAK_SEEDS) $(SOAK_FRAMES) $(SOAK_JOBS)
 
 # Each target for FUZZ_SECONDS: the surface's calls, then whole show frames
 # (from a seed and pins, which fit in a few bytes: their inputs have their
 # full length from the start).
-fuzz: $(FUZZB)/build.ninja
+fuzz: deps
+	@$(call dev_configure,$(FUZZB),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENIK_FUZZ=ON,CC=clang CXX=clang++)
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface fuzz_show
 	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS) fuzz_surface
 	tools/run-fuzz.sh $(FUZZB) $(FUZZ_SECONDS) fuzz_show 32 -len_control=0
 
-fuzz-short: $(FUZZB)/build.ninja
+fuzz-short: deps
+	@$(call dev_configure,$(FUZZB),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALVENIK_FUZZ=ON,CC=clang CXX=clang++)
 	cmake --build $(FUZZB) -j $(JOBS) --target fuzz_surface fuzz_show
 	tools/run-fuzz.sh $(FUZZB) 20 fuzz_surface
 	tools/run-fuzz.sh $(FUZZB) 20 fuzz_show 32 -len_control=0
@@ -131,13 +143,19 @@ golden: release
 	cd $(RELEASE) && TALVENIK_UPDATE_GOLDEN=1 ./tests/pictures/test_pictures >/dev/null
 	git status --short tests/catalogues/golden tests/pictures/golden
 
-# The program, its manual page (section 6), its desktop entry and its
-# screen-saver settings; uninstall removes exactly what install put there.
-install: release
+# The program, its manual page (section 6), its desktop entry, its icon and
+# its screen-saver settings, by the build's install rules (cmake --install);
+# uninstall removes exactly what install put there.
+install: program
 	@$(INSTALL) install $(RELEASE)
 
 uninstall:
 	@$(INSTALL) uninstall $(RELEASE)
+
+# A Debian package of the program, built by debhelper from a copy of the
+# sources in build/deb/, where the .deb is left.
+deb:
+	@tools/make-deb.sh $(BUILD)/deb
 
 gallery: release
 	tools/make-gallery.sh $(RELEASE)/talvenik gallery
