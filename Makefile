@@ -155,7 +155,7 @@ uninstall:
 # A Debian package of the program, built by debhelper from a copy of the
 # sources in build/deb/, where the .deb is left.
 deb:
-	@tools/make-deb.sh $(BUILD)/deb
+	@tools/make-deb.sh $(BUILD)/deb $(JOBS)
 
 gallery: release
 	tools/make-gallery.sh $(RELEASE)/talvenik gallery
