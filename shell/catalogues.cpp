@@ -6,6 +6,11 @@
 
 namespace talvenik {
 
+namespace {
+// Between a row and its gallery note, last on the line.
+constexpr const char kNoteMark[] = "  -- ";
+}  // namespace
+
 std::span<const SceneLibrary> scene_libraries() {
   static const SceneLibrary libraries[] = {
       {"scene library one", scene_one_catalogue()},
@@ -26,7 +31,8 @@ void print_list(std::FILE* out) {
     std::fprintf(out, "stage %c: %d entries (--stage-%c N,...; --scene %c0..%c%d)\n", stage.letter, stage.size(),
                  stage.letter - 'A' + 'a', stage.letter, stage.letter, stage.size() - 1);
     for (std::size_t n = 0; n < stage.table.size(); ++n)
-      std::fprintf(out, "  %2zu %s%s\n", n, stage.table[n].name, stage.table[n].built() ? "" : "  (not yet built)");
+      std::fprintf(out, "  %2zu %s%s%s\n", n, stage.table[n].name, stage.table[n].note ? kNoteMark : "",
+                   stage.table[n].note ? stage.table[n].note : "");
   }
   for (const SceneLibrary& library : scene_libraries()) {
     std::fprintf(out, "%s: %zu routines (--scene NAME[:A,B,...])\n", library.title, library.routines.size());
@@ -41,6 +47,7 @@ void print_list(std::FILE* out) {
       if (routine.arity) std::fputs(")", out);
       // An effect shows next to nothing on a cleared screen.
       if (routine.effect) std::fputs("  (an effect: see it over --backdrop)", out);
+      if (routine.note) std::fprintf(out, "%s%s", kNoteMark, routine.note);
       std::fputs("\n", out);
     }
   }

@@ -20,8 +20,8 @@ std::span<const SceneLibrary> scene_libraries();
 // The routine of that name in any library, or nullptr.
 const NamedRoutine* find_scene(std::string_view name);
 
-// The --list text: every stage entry by number and name (saying which are
-// not built yet), then every routine with the arguments it takes.
+// The --list text: every stage entry by number and name, then every routine
+// with the arguments it takes; a row's gallery note ends its line after " -- ".
 void print_list(std::FILE* out);
 
 }  // namespace talvenik

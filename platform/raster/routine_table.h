@@ -1,5 +1,6 @@
 // A named routine that takes a few integer arguments: the rows of the scene
-// catalogues that --scene, --list, the gallery and the golden traces read.
+// catalogues that --scene, --list, the gallery and the golden traces read,
+// and the routines that stage rows wrap.
 // A row is made from the member function itself, so its arity cannot drift
 // from the routine's signature.
 #pragma once
@@ -27,6 +28,8 @@ struct NamedRoutine {
   // it): on a cleared screen it shows next to nothing, so the gallery runs
   // it over the fixed test picture (--backdrop).
   bool effect = false;
+  // What its picture in the gallery cannot show by itself (--list prints it).
+  const char* note = nullptr;
 };
 
 // The same row, marked as an effect.
@@ -34,6 +37,15 @@ constexpr NamedRoutine as_effect(NamedRoutine row) {
   row.effect = true;
   return row;
 }
+
+// The same row with its gallery note.
+constexpr NamedRoutine noted(NamedRoutine row, const char* note) {
+  row.note = note;
+  return row;
+}
+
+// The gallery note of the routines of both libraries that leave the screen black.
+inline constexpr const char kErasesAllItDraws[] = "erases all it draws: the screen ends black";
 
 namespace routine_detail {
 

@@ -14,4 +14,11 @@ void type_end_key() {
   if (machine().keys.empty()) machine().keys.push(Key{kKeyEscape, false});
 }
 
+void run_routine(const NamedRoutine& routine, const RoutineArgs& args) {
+  Trace& trace = machine().trace;
+  trace.enter_routine(routine.name, std::span(args).first(static_cast<std::size_t>(routine.arity)));
+  routine.run(args);
+  trace.leave_routine();
+}
+
 }  // namespace talvenik::show_services

@@ -82,6 +82,22 @@ void Trace::comment(std::string_view text) {
   end_line();
 }
 
+void Trace::enter_routine(std::string_view name, std::span<const int> args) {
+  if (!routine_marks_ || routine_depth_++ > 0 || !active_) return;
+  buffer_ += "# routine ";
+  buffer_ += name;
+  for (int a : args) number(a);
+  end_line();
+  active_ = false;
+  muted_ = true;
+}
+
+void Trace::leave_routine() {
+  if (!routine_marks_ || --routine_depth_ > 0 || !muted_) return;
+  active_ = true;
+  muted_ = false;
+}
+
 std::string Trace::quote(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
   std::string out;

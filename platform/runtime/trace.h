@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,14 @@ class Trace {
   void comment(std::string_view text);
   void flush();
 
+  // A scene routine called by a stage entry. With routine marks on (a stage
+  // entry's golden), the routine shows as the one line "# routine NAME A B"
+  // and its own calls stay out of the trace (its own golden has them); with
+  // them off (every --trace run) nothing changes.
+  void set_routine_marks(bool on) { routine_marks_ = on; }
+  void enter_routine(std::string_view name, std::span<const int> args);
+  void leave_routine();
+
   // The lines written so far (in-memory traces only).
   const std::string& text() const { return buffer_; }
 
@@ -54,6 +63,9 @@ class Trace {
 
   bool active_ = false;
   bool in_memory_ = false;
+  bool routine_marks_ = false;
+  int routine_depth_ = 0;   // marked routines running, one inside another
+  bool muted_ = false;      // active_ was cleared for a marked routine
   OutputFile file_{"--trace", OutputMode::Stream};
   std::string buffer_;
 };

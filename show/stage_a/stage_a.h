@@ -1,58 +1,17 @@
-// Stage A, the first display of every frame: its entries, one function
-// each, in table order (table.cpp). An entry reads the frame inputs as the
-// loop left them and leaves every local it assigns at its last value.
+// Stage A, the first display of every frame: the entries that are more than
+// a wrapped scene routine, one function each (table.cpp wraps the rest). An
+// entry reads the frame inputs as the loop left them and leaves every local
+// it assigns at its last value.
 #pragma once
 
 #include "show/frame_state.h"
 
 namespace talvenik::stage_a {
 
-// Entries that call a routine of scene library one (library_one_calls.cpp).
-void drop_circle(FrameState& f);                // 9
-void focal_disp(FrameState& f);                 // 32
-void xy_factors(FrameState& f);                 // 37
-void xyz_factors(FrameState& f);                // 38
-void two_boxes(FrameState& f);                  // 39
-void xy_binary(FrameState& f);                  // 40
-void variable_fit(FrameState& f);               // 41
-void color_boxes_number_matrix(FrameState& f);  // 43
-void abs_straight(FrameState& f);               // 44
-void abs_circles(FrameState& f);                // 45
-void high_conc(FrameState& f);                  // 47
-void three_factors(FrameState& f);              // 51
-
-// Entries that call a routine of scene library two (library_two_calls.cpp).
-void polar_drift(FrameState& f);                // 0
-void circle_line(FrameState& f);                // 1
-void one_circle(FrameState& f);                 // 2
-void circle_matrix(FrameState& f);              // 3
-void follow_line(FrameState& f);                // 4
-void line_movepoint(FrameState& f);             // 5
-void znq_factor(FrameState& f);                 // 7
-void moving_dotted(FrameState& f);              // 8
-void circle_circle(FrameState& f);              // 10
-void abc_labels(FrameState& f);                 // 11
-void black_hole(FrameState& f);                 // 13
-void max_min(FrameState& f);                    // 14
-void circle_locator(FrameState& f);             // 15
-void atom_ellipse(FrameState& f);               // 24
-void rising_dots(FrameState& f);                // 29
-void standard_deviation(FrameState& f);         // 35
-void big_rect(FrameState& f);                   // 48
-void dotted_shape(FrameState& f);               // 49
-void multi_mapping(FrameState& f);              // 50
-void low_conc(FrameState& f);                   // 52
-void snow_flakes(FrameState& f);                // 54
-void dot_analysis(FrameState& f);               // 56
-void number_splash(FrameState& f);              // 57
-void four_trans(FrameState& f);                 // 58
-void earth_quake(FrameState& f);                // 61
-void ir_graph(FrameState& f);                   // 63
-void atom_draw(FrameState& f);                  // 68
-void integral_factor(FrameState& f);            // 69
-void xy2_circles(FrameState& f);                // 70
-void xy_circles(FrameState& f);                 // 71
-void line_globe(FrameState& f);                 // 74
+// Entries that call a scene routine (routine_entries.cpp); the table wraps
+// the others itself.
+void polar_drift(FrameState& f);  // 0
+void focal_disp(FrameState& f);   // 32
 
 // Rings (rings.cpp).
 void drift_rings(FrameState& f);  // entry 0's own scene, after the polar grid

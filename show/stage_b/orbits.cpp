@@ -2,6 +2,7 @@
 // coil, a spiral of rings and a ring of triangles. Angles are degrees / 57.
 #include "platform/runtime/classic.h"
 #include "scenes_one/scene_one.h"
+#include "show/stage.h"
 #include "show/stage_b/stage_b.h"
 
 namespace talvenik::stage_b {
@@ -63,7 +64,7 @@ void triangle_orbit_ring(FrameState& f) {
   for (f.z = 360.0; f.z > 3.0; f.z = f.z - 10.0) {
     f.dx = cos(f.z / 57.0);
     f.fy = sin(f.z / 57.0);
-    lib_one().draw_triangle(to_int((f.cx + 205) + f.cz * f.dx), to_int(f.cz * f.fy + 205.0));
+    CALL_ROUTINE(lib_one, draw_triangle, to_int((f.cx + 205) + f.cz * f.dx), to_int(f.cz * f.fy + 205.0));
   }
 }
 

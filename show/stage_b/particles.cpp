@@ -4,6 +4,7 @@
 #include "platform/runtime/classic.h"
 #include "scenes_one/scene_one.h"
 #include "scenes_two/scene_two.h"
+#include "show/stage.h"
 #include "show/stage_b/stage_b.h"
 
 namespace talvenik::stage_b {
@@ -61,10 +62,10 @@ void wandering_star_field(FrameState& f) {
     }
     for (int s = 0; s <= 20; s++) {
       setcolor(2 * s + 1);
-      lib_one().draw_star(f.var[2 * s], f.var[2 * s + 1]);
+      CALL_ROUTINE(lib_one, draw_star, f.var[2 * s], f.var[2 * s + 1]);
     }
     setcolor(0);
-    for (int s = 0; s <= 20; s++) lib_one().draw_star(f.var[2 * s], f.var[2 * s + 1]);
+    for (int s = 0; s <= 20; s++) CALL_ROUTINE(lib_one, draw_star, f.var[2 * s], f.var[2 * s + 1]);
   }
 }
 

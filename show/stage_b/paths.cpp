@@ -2,6 +2,7 @@
 // to a hub, a chart of stars, targets linked to the origin, a roaming ring.
 #include "platform/runtime/classic.h"
 #include "scenes_one/scene_one.h"
+#include "show/stage.h"
 #include "show/stage_b/stage_b.h"
 
 namespace talvenik::stage_b {
@@ -63,7 +64,7 @@ void star_path_chart(FrameState& f) {
   setlinestyle(0, 1, 3);
   for (f.j = 0; f.j <= 9; f.j++) {
     setcolor(f.c + 1);
-    lib_one().draw_star(f.cx - 30, f.cy - 30);
+    CALL_ROUTINE(lib_one, draw_star, f.cx - 30, f.cy - 30);
     f.cw = f.cx + random(100);
     f.cv = f.cy + random(100);
     if (f.cv >= 460) f.cv = f.cv - 200;
@@ -77,7 +78,7 @@ void star_path_chart(FrameState& f) {
     f.cy = f.cv;
   }
   setcolor(f.c + 1);
-  lib_one().draw_star(f.cx - 30, f.cy - 30);
+  CALL_ROUTINE(lib_one, draw_star, f.cx - 30, f.cy - 30);
   setlinestyle(0, 1, 1);
   delay(1000);
 }
@@ -92,7 +93,7 @@ void origin_link_targets(FrameState& f) {
     f.cz = random(410);
     f.c = random(14);
     setcolor(f.c + 2);
-    lib_one().draw_star(f.cy + 20, f.cx);
+    CALL_ROUTINE(lib_one, draw_star, f.cy + 20, f.cx);
     line(30, 441, f.cx + 30, f.cy + 30);
     rectangle(f.cx + 20, f.cy + 20, f.cx + 40, f.cy + 40);
     line(30, 441, f.cw + 30, f.cz + 30);

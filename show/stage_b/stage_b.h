@@ -1,51 +1,14 @@
-// Stage B, the second display of every frame: its entries, one function
-// each, in table order (table.cpp).
+// Stage B, the second display of every frame: the entries that are more than
+// a wrapped scene routine, one function each (table.cpp wraps the rest).
 #pragma once
 
 #include "show/frame_state.h"
 
 namespace talvenik::stage_b {
 
-// Entries that call one scene routine, with the calls the table puts
-// around it (routines.cpp).
-void crazy_shape(FrameState& f);
-void three_circles(FrameState& f);
-void bar_graph(FrameState& f);
-void up_down(FrameState& f);
-void multi_dots(FrameState& f);
-void radar_sweep(FrameState& f);
+// An entry that calls a scene routine at a place of its own (routines.cpp);
+// the table wraps the others itself.
 void counter_lines(FrameState& f);
-void circle_out(FrameState& f);
-void four_circles(FrameState& f);
-void trend_line(FrameState& f);
-void big_circle(FrameState& f);
-void checker_board(FrameState& f);
-void quick_numbers(FrameState& f);
-void number_matrix(FrameState& f);
-void isolinear_matrix(FrameState& f);
-void up_plot(FrameState& f);
-void triangle_pattern(FrameState& f);
-void rel_data(FrameState& f);
-void D4_parameter(FrameState& f);
-void crazy_lines1(FrameState& f);
-void fract_analysis(FrameState& f);
-void mole_draw(FrameState& f);
-void point_polarity(FrameState& f);
-void crazy_lines2(FrameState& f);
-void black_shape(FrameState& f);
-void center_squiqqle(FrameState& f);
-void spray_can(FrameState& f);
-void spin_rect(FrameState& f);
-void dancing_stars(FrameState& f);
-void cross_dots(FrameState& f);
-void selection_bars(FrameState& f);
-void four_tran2(FrameState& f);
-void square_pattern(FrameState& f);
-void paint_dots(FrameState& f);
-void seven_circles(FrameState& f);
-void med_chart(FrameState& f);
-void connector_factor(FrameState& f);
-void circuit_board(FrameState& f);
 
 // Sine sheets and waves (sines.cpp).
 void sloped_sine_sheet(FrameState& f);

@@ -4,6 +4,7 @@
 #include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
 #include "show/show.h"
+#include "show/stage.h"
 #include "show/stage_c/stage_c.h"
 
 namespace talvenik::stage_c {
@@ -16,9 +17,9 @@ void factor_box_histogram(FrameState& f) {
   using show::i;
   cleardevice();
   setbkcolor(0);
-  lib_two().bogo_titles();
+  CALL_ROUTINE(lib_two, bogo_titles);
   for (f.r = 0; f.r <= 3; f.r++) {
-    lib_two().bogo_back();
+    CALL_ROUTINE(lib_two, bogo_back);
     for (i = 0.0; i < 10.0; i = i + 1.0)
       for (f.k = 0; f.k <= 15; f.k++) {
         f.cx = random(21);

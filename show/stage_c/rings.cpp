@@ -3,6 +3,7 @@
 // twenty-one rings bursting from one point.
 #include "platform/runtime/classic.h"
 #include "scenes_one/scene_one.h"
+#include "show/stage.h"
 #include "show/stage_c/stage_c.h"
 
 namespace talvenik::stage_c {
@@ -72,9 +73,9 @@ void ray_star_flash(FrameState& f) {
     f.c = random(15);
     setcolor(f.c + 1);
     line(300, 250, f.cx, f.k + 30);
-    lib_one().draw_star(f.cx, f.k);
+    CALL_ROUTINE(lib_one, draw_star, f.cx, f.k);
     delay(5);
-    lib_one().draw_triangle(f.cy, f.k);
+    CALL_ROUTINE(lib_one, draw_triangle, f.cy, f.k);
     setcolor(0);
     line(300, 250, f.cx, f.k + 30);
   }

@@ -1,32 +1,17 @@
-// Stage C, the third display of every frame: its entries, one function
-// each, in table order (table.cpp). An entry that appears twice in the table
-// is declared once. Each entry ends with its own closing pause, if it has one.
+// Stage C, the third display of every frame: the entries that are more than
+// a wrapped scene routine, one function each (table.cpp wraps the rest).
+// Each entry ends with its own closing pause, if it has one.
 #pragma once
 
 #include "show/frame_state.h"
 
 namespace talvenik::stage_c {
 
-// Caption boxes and panels of the scene libraries, with the calls around them.
-void red_message(FrameState& f);
-void blue_message(FrameState& f);  // values 2 and 4
-void brown_message(FrameState& f);
-void magenta_message(FrameState& f);
+// Panels of library one with the show's own pause or note, and the tint
+// (captions.cpp).
 void diagnostic_message(FrameState& f);
 void date_func(FrameState& f);
 void background_tint(FrameState& f);
-void line_blast(FrameState& f);
-void monte_carlo(FrameState& f);
-void diag_line(FrameState& f);
-void diagonal_blank(FrameState& f);
-void curr_axis(FrameState& f);
-void pop_up(FrameState& f);
-void wiggle_star(FrameState& f);
-void spray_circle(FrameState& f);
-void inout_part(FrameState& f);
-void tear_screen(FrameState& f);
-void pertb_exam(FrameState& f);
-void speed_meter(FrameState& f);
 
 // Effects that read the picture back.
 void reverse_y_mirror(FrameState& f);

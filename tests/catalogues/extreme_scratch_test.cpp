@@ -41,7 +41,6 @@ TEST_P(ExtremeScratch, EveryStageEntryEnds) {
   const Int v = GetParam();
   for (const Stage& stage : {stage_a_table(), stage_b_table(), stage_c_table()})
     for (const StageEntry& entry : stage.table) {
-      if (!entry.built()) continue;
       reset_libraries();
       for (const LibraryUnderTest& library : libraries_under_test()) library.fill(v);
       FrameState f;
@@ -52,7 +51,7 @@ TEST_P(ExtremeScratch, EveryStageEntryEnds) {
       // Stage A's dot entries set the next frame's dots and draw nothing.
       const bool drew = !tm.take_lines().empty();
       if (stage.letter != 'A') {
-        EXPECT_EQ(drew, entry.run != nothing) << stage.letter << " " << entry.name;
+        EXPECT_EQ(drew, entry.fn != nothing) << stage.letter << " " << entry.name;
       }
       EXPECT_LT(std::strlen(f.string), sizeof f.string) << stage.letter << " " << entry.name;
       for (const LibraryUnderTest& library : libraries_under_test())

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The gallery script against the built program: a picture of every routine
-# and every built stage entry that --list names, and an index page that
+# and every stage entry that --list names, and an index page that
 # shows each one.
 set -euo pipefail
 script=${1:?make-gallery.sh}
@@ -9,11 +9,11 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 "$script" "$bin" "$out"
-# What --list names: the routines of every library, the built entries of every stage.
+# What --list names: the routines of every library, the entries of every stage.
 expected=$("$bin" --list | awk '
   /^stage [ABC]: /          { dir = "stage_" tolower(substr($2, 1, 1)); next }
   /^scene library [a-z]+: / { dir = "scenes_" $3; sub(/:$/, "", dir); next }
-  /^ +[0-9]+ /              { if ($0 !~ /not yet built/) print dir "/" $1 "_" $2; next }
+  /^ +[0-9]+ /              { print dir "/" $1 "_" $2; next }
   /^  [a-zA-Z]/             { name = $1; sub(/:.*/, "", name); print dir "/" name }')
 count=0
 for file in $expected; do

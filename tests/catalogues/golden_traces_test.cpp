@@ -69,7 +69,6 @@ std::vector<GoldenCase> all_cases() {
   for (const Stage& stage : {stage_a_table(), stage_b_table(), stage_c_table()})
     for (std::size_t n = 0; n < stage.table.size(); ++n) {
       const StageEntry& entry = stage.table[n];
-      if (!entry.built()) continue;
       const char dir[] = {'s', 't', 'a', 'g', 'e', '_', static_cast<char>(stage.letter - 'A' + 'a'), '\0'};
       cases.push_back({std::string(dir) + "/" + std::to_string(n) + "_" + entry.name, [&entry] { return run_entry(entry); }});
     }

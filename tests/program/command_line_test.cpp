@@ -305,14 +305,14 @@ TEST(CommandLine, ListingsSayWhenStandardOutputFails) {
   }
 }
 
-TEST(CommandLine, ListGivesEveryEntryInOrder) {
+TEST(CommandLine, ListGivesEveryEntryInOrderWithItsNote) {
   const ProgramRun run = run_program({{"--list"}, false, {}});
   ASSERT_EQ(run.status, 0);
   std::istringstream in(run.out);
   std::map<char, int> next;  // the next entry number expected per stage
   char stage = 0;
-  const std::regex heading("stage ([ABC]): ([0-9]+) entries.*"), entry(" *([0-9]+) ([A-Za-z0-9_]+)(  \\(not yet built\\))?");
-  std::map<std::string, bool> built;
+  const std::regex heading("stage ([ABC]): ([0-9]+) entries.*"), entry(" *([0-9]+) ([A-Za-z0-9_]+)(  -- (.+))?");
+  std::map<std::string, std::string> notes;  // "A25 dot_tint": its gallery note, if any
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
     if (std::regex_match(line, m, heading)) {
@@ -320,7 +320,7 @@ TEST(CommandLine, ListGivesEveryEntryInOrder) {
       next[stage] = 0;
     } else if (stage && std::regex_match(line, m, entry)) {
       EXPECT_EQ(std::stoi(m[1]), next[stage]++) << line;
-      built[std::string(1, stage) + m[1].str() + " " + m[2].str()] = !m[3].matched;
+      notes[std::string(1, stage) + m[1].str() + " " + m[2].str()] = m[4].str();
     } else {
       stage = 0;  // the scene libraries
     }
@@ -328,13 +328,15 @@ TEST(CommandLine, ListGivesEveryEntryInOrder) {
   EXPECT_EQ(next['A'], stage_a_table().size());
   EXPECT_EQ(next['B'], stage_b_table().size());
   EXPECT_EQ(next['C'], stage_c_table().size());
-  EXPECT_TRUE(built.at("A25 dot_tint"));
-  EXPECT_TRUE(built.at("A59 nothing"));
-  EXPECT_TRUE(built.at("C41 nothing"));
-  EXPECT_TRUE(built.contains("A0 polar_drift"));
-  EXPECT_TRUE(built.contains("B73 web_and_sliding_rings"));
-  EXPECT_TRUE(built.contains("C37 sampled_circle_lattice"));
-  EXPECT_NE(run.out.find("\n  draw_star:A,B  (e.g. draw_star:280,200)\n"), std::string::npos);
+  EXPECT_EQ(notes.at("A25 dot_tint"), "draws nothing: it sets the next frame's dots");
+  EXPECT_EQ(notes.at("A59 nothing"), "draws nothing");
+  EXPECT_EQ(notes.at("C41 nothing"), "");
+  EXPECT_EQ(notes.at("A1 circle_line"), "");  // a wrapping row, named after its routine
+  EXPECT_TRUE(notes.contains("A43 color_boxes_number_matrix"));
+  EXPECT_TRUE(notes.contains("B73 web_and_sliding_rings"));
+  EXPECT_TRUE(notes.contains("C37 sampled_circle_lattice"));
+  EXPECT_NE(run.out.find("\n  draw_star:A,B  (e.g. draw_star:280,200)  -- outlines in the caller's colour, white here\n"),
+            std::string::npos);
   EXPECT_NE(run.out.find("\n  tear_screen  (an effect: see it over --backdrop)\n"), std::string::npos);
 }
 

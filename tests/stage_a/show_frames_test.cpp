@@ -8,7 +8,6 @@ namespace {
 
 TEST_F(StageATest, EveryEntryRunsInTurnInTheShow) {
   ASSERT_EQ(stage_a_table().size(), 75);
-  for (const StageEntry& e : stage_a_table().table) EXPECT_TRUE(e.built()) << e.name;
   for (const unsigned seed : {1u, 2u}) {
     SCOPED_TRACE("seed " + num(seed));
     SetUp();

@@ -125,7 +125,6 @@ TEST(StageBHandoff, FillStyleReachesStageC) {
 TEST(StageBHandoff, X2AndY2ReachStageC) {
   for (const int entry : {2, 9}) {
     SCOPED_TRACE("entry " + num(entry));
-    if (!entry_b(entry).built()) continue;
     TestMachine tm;
     Args left;
     const Lines trace = over_fresh_frame(tm, 1, [&](FrameState& f) {

@@ -131,20 +131,17 @@ void check(const MainPath& row, const Lines& section) {
 
 using MainPaths = StageCTest;
 
-TEST_F(MainPaths, EveryBuiltValueHasItsRow) {
+TEST_F(MainPaths, EveryValueHasItsRow) {
   std::vector<int> rows;
   for (const MainPath& row : main_paths()) rows.push_back(row.value);
   for (int value = 0; value < stage_c_table().size(); ++value)
-    if (value_entry(value).built()) {
-      EXPECT_NE(std::find(rows.begin(), rows.end(), value), rows.end()) << value;
-    }
+    EXPECT_NE(std::find(rows.begin(), rows.end(), value), rows.end()) << value;
 }
 
 // Stages A and B pinned to entries that draw nothing, then at random.
 TEST_F(MainPaths, EachValueFollowsItsStepsInTheShow) {
   constexpr int kNothingA = 59;
   for (const MainPath& row : main_paths()) {
-    if (!value_entry(row.value).built()) continue;
     for (unsigned seed : {1u, 7u, 1234u}) {
       SCOPED_TRACE("seed " + std::to_string(seed));
       f = FrameState{};

@@ -84,19 +84,17 @@ TEST_F(NextFrame, ValuesLeaveTheirPointForTheNextFrame) {
          EXPECT_TRUE(s.x >= 0 && s.x <= 5) << s.x;
        }},
   };
-  const bool orbits = stage_a_table().table[kJaggedOrbits].built();
   for (const Case& c : cases)
     for (unsigned seed : {2u, 3u}) {
       SCOPED_TRACE("value " + num(c.value) + ", seed " + num(seed));
       SetUp();
       f = FrameState{};
       std::vector<FrameState> at_clear;
-      const Lines trace = run_show(seed, 2, {kNothingA, orbits ? kJaggedOrbits : kNothingA}, {}, {c.value, 0},
+      const Lines trace = run_show(seed, 2, {kNothingA, kJaggedOrbits}, {}, {c.value, 0},
                                    [&] { at_clear.push_back(f); });
       ASSERT_EQ(at_clear.size(), 3u);
       const FrameState& left = at_clear[1];
       c.left(left, stage_c_of_frame(trace, 1));
-      if (!orbits) continue;
       const std::size_t stage_a = find_line(trace, "# stage A " + num(kJaggedOrbits) + " ");
       const std::size_t first = find_line(trace, "line ", stage_a);
       ASSERT_NE(first, npos);
