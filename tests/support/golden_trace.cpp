@@ -1,16 +1,18 @@
 #include "support/golden_trace.h"
 
-#include "support/trace_form.h"
-
 #include <lzma.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <vector>
+
+#include "support/trace_form.h"
 
 namespace talvenik::testing {
 
@@ -34,36 +36,6 @@ bool write_file(const fs::path& p, const std::string& data) {
   std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << data;
   return static_cast<bool>(out.flush());
-}
-
-std::string xz(const std::string& text) {
-  std::string out(lzma_stream_buffer_bound(text.size()), '\0');
-  std::size_t pos = 0;
-  if (lzma_easy_buffer_encode(9, LZMA_CHECK_CRC32, nullptr, reinterpret_cast<const std::uint8_t*>(text.data()),
-                              text.size(), reinterpret_cast<std::uint8_t*>(out.data()), &pos,
-                              out.size()) != LZMA_OK)
-    return {};
-  out.resize(pos);
-  return out;
-}
-
-std::optional<std::string> unxz(const std::string& data) {
-  lzma_stream s = LZMA_STREAM_INIT;
-  if (lzma_stream_decoder(&s, UINT64_MAX, 0) != LZMA_OK) return std::nullopt;
-  std::string out;
-  std::vector<std::uint8_t> chunk(1 << 16);
-  s.next_in = reinterpret_cast<const std::uint8_t*>(data.data());
-  s.avail_in = data.size();
-  lzma_ret r = LZMA_OK;
-  while (r == LZMA_OK) {
-    s.next_out = chunk.data();
-    s.avail_out = chunk.size();
-    r = lzma_code(&s, LZMA_FINISH);
-    out.append(reinterpret_cast<const char*>(chunk.data()), chunk.size() - s.avail_out);
-  }
-  lzma_end(&s);
-  if (r != LZMA_STREAM_END) return std::nullopt;
-  return out;
 }
 
 std::vector<std::string> split_lines(const std::string& text) {
@@ -98,35 +70,59 @@ std::string line_diff(const std::string& expected, const std::string& actual, st
   return out.str();
 }
 
+std::string fingerprint(const std::string& trace) {
+  std::map<std::string, std::size_t> calls;
+  std::size_t lines = 0;
+  std::string first, last;
+  std::istringstream in(trace);
+  for (std::string l; std::getline(in, l); ++lines) {
+    if (lines == 0) first = l;
+    last = l;
+    ++calls[l.substr(0, l.find(' '))];
+  }
+  char crc[17];
+  std::snprintf(crc, sizeof crc, "%016llx",
+                static_cast<unsigned long long>(
+                    lzma_crc64(reinterpret_cast<const std::uint8_t*>(trace.data()), trace.size(), 0)));
+  std::ostringstream out;
+  out << "# the fingerprint of a trace longer than " << kTextLimit / 1024 << " KiB\n"
+      << "lines " << lines << "\nbytes " << trace.size() << "\ncrc64 " << crc << "\nfirst " << first << "\nlast "
+      << last << '\n';
+  for (const auto& [name, count] : calls) out << "calls " << name << ' ' << count << '\n';
+  return out.str();
+}
+
 ::testing::AssertionResult matches_golden_trace(const std::string& name, const std::string& actual) {
   if (const auto faults = trace_form_faults(actual); !faults.empty()) {
     auto failure = ::testing::AssertionFailure() << "the trace of " << name << " is not well formed:";
     for (const std::string& f : faults) failure << "\n" << f;
     return failure;
   }
-  const fs::path plain = kGoldenDir / (name + ".trace");
-  const fs::path packed = kGoldenDir / (name + ".trace.xz");
+  const fs::path whole = kGoldenDir / (name + ".trace");
+  const fs::path print = kGoldenDir / (name + ".fingerprint");
+  const fs::path kept = kOutDir / (name + ".actual");
+  const bool long_trace = actual.size() > kTextLimit;
+  const std::string record = long_trace ? fingerprint(actual) : actual;
   if (const char* update = std::getenv("TALVENIK_UPDATE_GOLDEN"); update && std::string(update) == "1") {
-    const bool pack = actual.size() > kPlainLimit;
-    fs::remove(pack ? plain : packed);
-    if (!write_file(pack ? packed : plain, pack ? xz(actual) : actual))
+    fs::remove(long_trace ? whole : print);
+    if (!write_file(long_trace ? print : whole, record))
       return ::testing::AssertionFailure() << "cannot write the golden of " << name;
     return ::testing::AssertionSuccess();
   }
-  std::optional<std::string> expected = read_file(plain);
-  if (!expected) {
-    if (auto data = read_file(packed)) expected = unxz(*data);
-  }
+  if (const char* keep = std::getenv("TALVENIK_KEEP_TRACES"); keep && std::string(keep) == "1") write_file(kept, actual);
+  std::optional<std::string> expected = read_file(whole);
+  bool expected_long = false;
+  if (!expected && (expected = read_file(print))) expected_long = true;
   if (!expected)
-    return ::testing::AssertionFailure() << "no golden trace " << plain.string()
-                                         << " (make golden writes it; read it against the steps)";
-  if (*expected == actual) return ::testing::AssertionSuccess();
-  const std::string diff = line_diff(*expected, actual);
-  write_file(kOutDir / (name + ".actual"), actual);
-  write_file(kOutDir / (name + ".diff"), line_diff(*expected, actual, SIZE_MAX));
-  return ::testing::AssertionFailure() << name << " differs from its golden trace (whole run in "
-                                       << (kOutDir / (name + ".actual")).string() << "):\n"
-                                       << diff;
+    return ::testing::AssertionFailure() << "no golden trace " << whole.string()
+                                         << " (make golden writes it; read it against what the run should draw)";
+  const std::string got = expected_long ? fingerprint(actual) : actual;
+  if (*expected == got) return ::testing::AssertionSuccess();
+  write_file(kept, actual);
+  if (!expected_long) write_file(kOutDir / (name + ".diff"), line_diff(*expected, actual, SIZE_MAX));
+  return ::testing::AssertionFailure() << name << " differs from its golden " << (expected_long ? "fingerprint" : "trace")
+                                       << " (whole run in " << kept.string() << "):\n"
+                                       << line_diff(*expected, got);
 }
 
 }  // namespace talvenik::testing
