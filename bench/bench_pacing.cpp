@@ -17,7 +17,7 @@ namespace talvenik {
 namespace {
 
 // One run: `count` delays of `ms`, each after a few lines (or nothing).
-void paced_run(benchmark::State& state, DisplayKind kind, unsigned ms, int count, bool draw) {
+void paced_run(benchmark::State& state, const char* kind, unsigned ms, int count, bool draw) {
   ::setenv("SDL_RENDER_DRIVER", "software", 0);
   MachineConfig config;
   config.virtual_clock = false;
@@ -52,13 +52,13 @@ void paced_run(benchmark::State& state, DisplayKind kind, unsigned ms, int count
 }
 
 // Animation steps: 10 ms delays with drawing between them.
-void BM_PacingHeadless(benchmark::State& state) { paced_run(state, DisplayKind::Headless, 10, 1000, true); }
+void BM_PacingHeadless(benchmark::State& state) { paced_run(state, "headless", 10, 1000, true); }
 // The same in a window: a changed picture at every delay, presented at most 60 a second.
-void BM_PacingWindowAnimating(benchmark::State& state) { paced_run(state, DisplayKind::Window, 10, 1000, true); }
+void BM_PacingWindowAnimating(benchmark::State& state) { paced_run(state, "window", 10, 1000, true); }
 // A window waiting on a picture that does not change: in long pauses, and in
 // short steps (what the waiting itself costs, without presents).
-void BM_PacingWindowIdle(benchmark::State& state) { paced_run(state, DisplayKind::Window, 500, 10, false); }
-void BM_PacingWindowShortWaits(benchmark::State& state) { paced_run(state, DisplayKind::Window, 10, 500, false); }
+void BM_PacingWindowIdle(benchmark::State& state) { paced_run(state, "window", 500, 10, false); }
+void BM_PacingWindowShortWaits(benchmark::State& state) { paced_run(state, "window", 10, 500, false); }
 
 BENCHMARK(BM_PacingHeadless)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PacingWindowAnimating)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

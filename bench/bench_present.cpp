@@ -27,6 +27,7 @@
 #include "bench/bench_support.h"
 #include "platform/runtime/display.h"
 #include "platform/displays/displays.h"
+#include "platform/displays/terminal/terminal_display.h"
 #include "platform/raster/surface.h"
 #include "platform/displays/terminal/chafa_encoder.h"
 
@@ -110,7 +111,7 @@ void BM_PresentWindow(benchmark::State& state) {
   const bool software = state.range(0) == 1;
   if (software) ::setenv("SDL_RENDER_DRIVER", "software", 1);
   DisplayOptions o;
-  o.kind = DisplayKind::Window;
+  o.kind = "window";
   o.scale = static_cast<int>(state.range(1));
   std::string error;
   auto d = open_display(o, &error);
@@ -189,7 +190,7 @@ void BM_PresentTerminal(benchmark::State& state) {
     return;
   }
   DisplayOptions o;
-  o.kind = DisplayKind::Terminal;
+  o.kind = "terminal";
   o.terminal_pixels = pixels == 1 ? TerminalPixels::Sixel : pixels == 2 ? TerminalPixels::Kitty : TerminalPixels::Symbols;
   std::string error;
   auto d = open_terminal_display(o, pty.slave(), pty.slave(), &error);

@@ -134,7 +134,7 @@ void run_scenes(int report_fd) {
   {
     MachineConfig config;
     config.virtual_clock = false;
-    config.display.kind = DisplayKind::Terminal;
+    config.display.kind = "terminal";
     config.display.terminal_pixels = TerminalPixels::Symbols;
     config.open_display = open_display;
     Machine m(config);

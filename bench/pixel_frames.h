@@ -16,7 +16,7 @@ inline constexpr unsigned kSeed = 1;
 struct HeadlessMachine {
   Machine m{[] {
     MachineConfig c;
-    c.display.kind = DisplayKind::Headless;
+    c.display.kind = "headless";
     c.virtual_clock = true;
     return c;
   }()};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/displays/displays.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/output_file.h"
 #include "shell/catalogues.h"
@@ -42,7 +43,7 @@ bool saver_window(ProgramOptions& o, std::string_view text, const char* from, st
     *error = quoted(text) + " is not a window id (decimal, or hexadecimal after 0x)";
     return false;
   }
-  o.display.kind = DisplayKind::Saver;
+  o.display.kind = "saver";
   o.display.saver_window = *id;
   o.saver_from = from;
   return true;
@@ -128,15 +129,18 @@ struct ShortName {
 };
 constexpr ShortName kShortNames[] = {{'h', "help"}, {'V', "version"}};
 
-constexpr OptionRow kOptions[] = {
-    {"display", "KIND", ValueKind::Choice, 0, 0, "auto|window|terminal|headless",
-     "where the show appears: auto (a window in a graphical session, else this terminal), window, terminal or headless",
+const char* display_help() {
+  static const std::string text = std::string("where the show appears: ") + display_choices_help();
+  return text.c_str();
+}
+
+// Not constexpr: the --display words come from the table of displays.
+const OptionRow kOptions[] = {
+    {"display", "KIND", ValueKind::Choice, 0, 0, display_choices(),
+     display_help(),
      [](ProgramOptions& o, const OptionValue& v, std::string*) {
        o.display_chosen = true;
-       o.display.kind = v.text == "window"     ? DisplayKind::Window
-                        : v.text == "terminal" ? DisplayKind::Terminal
-                        : v.text == "headless" ? DisplayKind::Headless
-                                               : DisplayKind::Auto;
+       o.display.kind = v.text;
        return true;
      }},
     {"pixels", "MODE", ValueKind::Choice, 0, 0, "auto|symbols|sixel|kitty",
@@ -151,7 +155,7 @@ constexpr OptionRow kOptions[] = {
     {"root", nullptr, ValueKind::None, 0, 0, nullptr,
      "screen-saver mode: the show at once on the root window (on the window XSCREENSAVER_WINDOW names, when set); keys are not read, SIGTERM ends it",
      [](ProgramOptions& o, const OptionValue&, std::string*) {
-       o.display.kind = DisplayKind::Saver;
+       o.display.kind = "saver";
        o.display.saver_window = 0;
        o.saver_from = "--root";
        return true;

@@ -29,7 +29,7 @@ struct SceneCall {
 struct ProgramOptions {
   enum class Action { Show, Scene, List, Help, Version };
   Action action = Action::Show;
-  DisplayOptions display{.kind = DisplayKind::Auto};
+  DisplayOptions display{.kind = "auto"};
   std::optional<std::uint32_t> seed;  // srand(seed) in place of randomize
   bool run = false;                   // skip the menu
   std::optional<int> speed;           // as if chosen on the speed page

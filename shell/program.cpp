@@ -9,6 +9,7 @@
 
 #include "platform/runtime/classic.h"
 #include "platform/displays/displays.h"
+#include "platform/displays/saver/saver_display.h"
 #include "platform/outputs/gif/gif_recording.h"
 #include "platform/runtime/machine.h"
 #include "platform/runtime/messages.h"
@@ -195,7 +196,7 @@ int saver_window_status(const ProgramOptions& o) {
 
 int run(const ProgramOptions& o) {
   signals::ignore_broken_pipes();  // a trace into a closed pipe fails like any write
-  const bool saver = o.display.kind == DisplayKind::Saver;
+  const bool saver = o.display.kind == "saver";
   if (saver) {
     if (const int status = saver_window_status(o)) return status;
   }

@@ -1,9 +1,8 @@
 // Where the picture goes: a window, a terminal, a web page, or nowhere. The
 // machine presents the surface through this interface and pumps its events
-// into the key queue; scenes never see it. The displays that need a library
-// live beside the core (platform/window, platform/terminal, platform/saver,
-// chosen by platform/displays) and are linked only into the program; the
-// web build has its own instead (platform/web).
+// into the key queue; scenes never see it. The runtime has the headless
+// display; the others, each needing a library, are units of their own in
+// platform/displays, listed in its table and linked only into the program.
 #pragma once
 
 #include <cstdint>
@@ -14,10 +13,6 @@ namespace talvenik {
 
 class Surface;
 class KeyQueue;
-
-// Saver: a screen-saver daemon's window (or the root window) that someone
-// else made; the show draws on it and takes no keys from it.
-enum class DisplayKind { Auto, Window, Terminal, Headless, Saver };
 
 // How the terminal display draws: Auto asks the terminal (sixel, kitty) and
 // falls back to coloured symbols.
@@ -50,11 +45,14 @@ class Display {
 };
 
 struct DisplayOptions {
-  DisplayKind kind = DisplayKind::Headless;
+  // The display's name in the table of displays ("window", "terminal",
+  // "saver": a screen-saver daemon's window, or the root window, that
+  // someone else made), or "auto"; the runtime alone opens "headless".
+  std::string kind = "headless";
   bool fullscreen = false;
   int scale = 0;  // initial window scale; 0: the largest that fits the screen
   TerminalPixels terminal_pixels = TerminalPixels::Auto;
-  std::uint64_t saver_window = 0;  // DisplayKind::Saver: the X window id; 0 the root window
+  std::uint64_t saver_window = 0;  // "saver": the X window id; 0 the root window
 };
 
 // Where the 640 x 480 picture goes in an output of width x height pixels:
@@ -67,14 +65,14 @@ struct PictureRect {
 PictureRect fit_picture(int width, int height);
 
 // Opens a display; on failure gives nullptr and sets *error to one line
-// saying why. The machine is given one of these: the core's own opens only
-// the headless display; the program passes the one of platform/displays,
-// which opens them all.
+// saying why. The machine is given one of these: the runtime's own opens
+// only the headless display; the program passes the table of displays'
+// open_display, which opens them all.
 using DisplayOpener = std::unique_ptr<Display> (*)(const DisplayOptions& options, std::string* error);
 
-// No output and no keyboard: the core's only display.
+// No output and no keyboard: the runtime's only display.
 std::unique_ptr<Display> open_headless_display();
-// The headless display for DisplayKind::Headless; any other kind fails.
+// The headless display for "headless"; any other kind fails.
 std::unique_ptr<Display> open_core_display(const DisplayOptions& options, std::string* error);
 
 }  // namespace talvenik

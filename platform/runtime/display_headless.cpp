@@ -20,7 +20,7 @@ class HeadlessDisplay final : public Display {
 std::unique_ptr<Display> open_headless_display() { return std::make_unique<HeadlessDisplay>(); }
 
 std::unique_ptr<Display> open_core_display(const DisplayOptions& options, std::string* error) {
-  if (options.kind == DisplayKind::Headless) return open_headless_display();
+  if (options.kind == "headless") return open_headless_display();
   if (error) *error = "no such display in this build (only headless)";
   return nullptr;
 }

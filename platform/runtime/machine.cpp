@@ -93,7 +93,7 @@ void Machine::open_graphics() {
   // A real display or real time means a user who may press Ctrl+C; tests
   // (headless, virtual time) keep the default handlers. Installed first, so
   // no signal finds the terminal raw and nobody to put it back.
-  if (config.display.kind != DisplayKind::Headless || !clock->is_virtual()) install_signals();
+  if (config.display.kind != "headless" || !clock->is_virtual()) install_signals();
   display_error.clear();
   display = config.open_display(config.display, &display_error);
   graphics_open = display != nullptr;

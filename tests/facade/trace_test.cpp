@@ -66,7 +66,7 @@ TEST(Trace, ReadBackValuesAndSpecialForms) {
 
 TEST(Trace, GraphicsFailureGivesANegativeResultOnceAndItsMessage) {
   MachineConfig config;
-  config.display.kind = DisplayKind::Window;
+  config.display.kind = "window";
   TestMachine tm(config);
   ::unsetenv("DISPLAY");
   ::unsetenv("WAYLAND_DISPLAY");

@@ -224,7 +224,7 @@ TEST(CommandLine, ValuesReachTheirSettings) {
   std::string error;
   const auto o = parse_command_line(std::size(argv), argv, &error);
   ASSERT_TRUE(o) << error;
-  EXPECT_EQ(o->display.kind, DisplayKind::Terminal);
+  EXPECT_EQ(o->display.kind, "terminal");
   EXPECT_EQ(o->display.terminal_pixels, TerminalPixels::Sixel);
   EXPECT_EQ(o->display.scale, 3);
   EXPECT_TRUE(o->display.fullscreen);
@@ -241,19 +241,19 @@ TEST(CommandLine, SaverWindowComesFromTheOptionsOrTheEnvironment) {
   struct Case {
     std::vector<const char*> args;
     const char* environment;
-    DisplayKind kind;
+    std::string kind;
     std::uint64_t window;
     const char* from;
   };
   const Case cases[] = {
-      {{"--window-id", "0x1a00007"}, nullptr, DisplayKind::Saver, 0x1a00007, "--window-id"},
-      {{"-window-id", "4242"}, "0x99", DisplayKind::Saver, 4242, "--window-id"},
-      {{"--root"}, nullptr, DisplayKind::Saver, 0, "--root"},
-      {{"-root", "-speed", "3"}, "0x400001", DisplayKind::Saver, 0x400001, "XSCREENSAVER_WINDOW"},
-      {{}, "0x400001", DisplayKind::Saver, 0x400001, "XSCREENSAVER_WINDOW"},
-      {{}, "123", DisplayKind::Saver, 123, "XSCREENSAVER_WINDOW"},
-      {{"--display", "headless"}, "0x400001", DisplayKind::Headless, 0, ""},
-      {{}, "", DisplayKind::Auto, 0, ""},
+      {{"--window-id", "0x1a00007"}, nullptr, "saver", 0x1a00007, "--window-id"},
+      {{"-window-id", "4242"}, "0x99", "saver", 4242, "--window-id"},
+      {{"--root"}, nullptr, "saver", 0, "--root"},
+      {{"-root", "-speed", "3"}, "0x400001", "saver", 0x400001, "XSCREENSAVER_WINDOW"},
+      {{}, "0x400001", "saver", 0x400001, "XSCREENSAVER_WINDOW"},
+      {{}, "123", "saver", 123, "XSCREENSAVER_WINDOW"},
+      {{"--display", "headless"}, "0x400001", "headless", 0, ""},
+      {{}, "", "auto", 0, ""},
   };
   for (const Case& c : cases) {
     std::vector<const char*> argv{"talvenik"};

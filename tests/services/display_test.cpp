@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "platform/displays/displays.h"
+#include "platform/displays/terminal/terminal_display.h"
 #include "platform/runtime/keyboard.h"
 #include "platform/runtime/machine.h"
 #include "platform/runtime/signals.h"
@@ -66,7 +67,7 @@ TEST(OpenDisplay, WithoutAScreenFailsWithAReason) {
   ScopedEnv env;
   env.set("DISPLAY", nullptr);
   env.set("WAYLAND_DISPLAY", nullptr);
-  for (DisplayKind kind : {DisplayKind::Auto, DisplayKind::Window, DisplayKind::Terminal}) {
+  for (const char* kind : {"auto", "window", "terminal"}) {
     std::string error;
     DisplayOptions options;
     options.kind = kind;
@@ -79,7 +80,7 @@ TEST(OpenDisplay, WithoutAScreenFailsWithAReason) {
 TEST(OpenDisplay, AFailureLeavesTheClassicErrorForInitgraph) {
   if (::isatty(STDOUT_FILENO)) GTEST_SKIP() << "standard output is a terminal";
   MachineConfig config;
-  config.display.kind = DisplayKind::Terminal;
+  config.display.kind = "terminal";
   config.open_display = open_display;
   Machine m(config);
   ::testing::internal::CaptureStderr();
@@ -171,7 +172,7 @@ bool same_settings(const termios& a, const termios& b) {
 
 std::unique_ptr<Display> open_on(Pty& pty, TerminalPixels pixels = TerminalPixels::Symbols) {
   DisplayOptions o;
-  o.kind = DisplayKind::Terminal;
+  o.kind = "terminal";
   o.terminal_pixels = pixels;
   std::string error;
   auto d = open_terminal_display(o, pty.slave(), pty.slave(), &error);
@@ -215,7 +216,7 @@ TEST(TerminalDisplay, AFailedOpenKeepsNothing) {
     Pty pty(Pty::kHangUp);
     ASSERT_TRUE(pty.ok());
     DisplayOptions o;
-    o.kind = DisplayKind::Terminal;
+    o.kind = "terminal";
     std::string error;
     EXPECT_EQ(open_terminal_display(o, pty.slave(), pty.slave(), &error), nullptr);
     EXPECT_EQ(error, "terminal: cannot write to the terminal");

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/runtime/display.h"
-#include "platform/displays/displays.h"
+#include "platform/displays/saver/saver_display.h"
 #include "platform/runtime/program_exit.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/signals.h"

@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "platform/runtime/display.h"
-#include "platform/displays/displays.h"
+#include "platform/displays/terminal/terminal_display.h"
 #include "platform/runtime/keyboard.h"
 #include "platform/runtime/program_exit.h"
 #include "platform/runtime/messages.h"
@@ -450,6 +450,11 @@ std::unique_ptr<Display> open_terminal_display(const DisplayOptions& options, in
     if (error) *error = "terminal: cannot write to the terminal";
     return nullptr;
   }
+}
+
+std::unique_ptr<Display> open_stdio_terminal_display(const DisplayOptions& options, std::string* error) {
+  const int in = ::isatty(STDIN_FILENO) ? STDIN_FILENO : -1;
+  return open_terminal_display(options, in, STDOUT_FILENO, error);
 }
 
 }  // namespace talvenik

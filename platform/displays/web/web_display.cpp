@@ -6,7 +6,8 @@
 
 #include <vector>
 
-#include "platform/displays/displays.h"
+#include "platform/displays/saver/saver_display.h"
+#include "platform/displays/web/web_display.h"
 #include "platform/raster/surface.h"
 #include "platform/displays/web/page_io.h"
 
@@ -81,20 +82,17 @@ class HeadlessDisplay final : public Display {
 
 }  // namespace
 
-std::unique_ptr<Display> open_display(const DisplayOptions& options, std::string* error) {
-  switch (options.kind) {
-    case DisplayKind::Headless:
-      return std::make_unique<HeadlessDisplay>();
-    case DisplayKind::Auto:
-      if (canvas_open()) return std::make_unique<CanvasDisplay>();
-      if (error) *error = "the page has no canvas 'screen' to draw on";
-      return nullptr;
-    default:
-      if (error) *error = "no such display in the web page (auto: the page, or headless)";
-      return nullptr;
-  }
+std::unique_ptr<Display> open_page_display(const DisplayOptions&, std::string* error) {
+  if (canvas_open()) return std::make_unique<CanvasDisplay>();
+  if (error) *error = "the page has no canvas 'screen' to draw on";
+  return nullptr;
 }
 
+std::unique_ptr<Display> open_page_headless_display(const DisplayOptions&, std::string*) {
+  return std::make_unique<HeadlessDisplay>();
+}
+
+// The page has no X server: there is no saver window to draw on.
 SaverWindowCheck check_saver_window(std::uint64_t, std::string* error) {
   if (error) *error = "a web page has no X windows";
   return SaverWindowCheck::NoServer;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/runtime/display.h"
-#include "platform/displays/displays.h"
+#include "platform/displays/window/window_display.h"
 #include "platform/runtime/keyboard.h"
 #include "platform/runtime/program_exit.h"
 #include "platform/runtime/messages.h"

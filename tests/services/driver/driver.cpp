@@ -87,17 +87,13 @@ int run(int argc, char** argv) {
   MachineConfig config;
   config.open_display = open_display;
   config.virtual_clock = false;
-  config.display.kind = DisplayKind::Auto;
+  config.display.kind = "auto";
   std::string mode = "keys";
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     const char* next = i + 1 < argc ? argv[i + 1] : "";
     if (a == "--display") {
-      const std::string v = argv[++i];
-      config.display.kind = v == "window"     ? DisplayKind::Window
-                            : v == "terminal" ? DisplayKind::Terminal
-                            : v == "headless" ? DisplayKind::Headless
-                                              : DisplayKind::Auto;
+      config.display.kind = argv[++i];
     } else if (a == "--scale") {
       config.display.scale = std::atoi(next);
       ++i;
