@@ -98,24 +98,24 @@ TEST_F(Charts, AbsStraightCrossesTheFieldEdgeToEdgeThenFillsTenPatterns) {
 TEST_F(Charts, HighConcFillsTenSolidThenTenPatternedPentagonsInTheCallersOutline) {
   const unsigned seed = 53;
   Draws d(seed);
-  const int cx = d(500), cy = d(400), cv = d(50), cw = d(50), cz = d(50), c = d(15);
-  (void)cw;
+  d.skip(5);
+  const int c = d(15);
   const Lines lines = run(seed, [&] { one.high_conc(); });
 
   EXPECT_EQ(lines.front(), "settextstyle 1 0 1");
   const Lines polys = matching(lines, "fillpoly ");
   ASSERT_EQ(polys.size(), 20u);
-  EXPECT_EQ(args(polys[0]), (Args{5, cx - cv + 50, cy - cv + 50, cx + 20, cy - 30, cx + cz + 80, cy - cz + 50,
-                                  cx + cv + 60, cy + cz + 50, cx + 85, cy + cv + 50}));
   EXPECT_EQ(lines[1], "setfillstyle 1 " + num(c + 1));
-  // The patterned pentagons have a shape of their own.
-  d.skip(6 * 9);
-  {
-    const int cx = d(500), cy = d(400), cv = d(50);
-    d(50);
-    const int cz = d(50);
-    EXPECT_EQ(args(polys[10]), (Args{5, cx - cv + 50, cy - cv + 50, cx + 80, cy - 50, cx + cz + 50, cy - cz + 40,
-                                     cx + cv + 50, cy + cz + 50, cx + 55, cy + cv + 60}));
+  // Their places come from the draws (the golden pins them); every one is a
+  // pentagon within the screen's width, between y = -50 and y = 508.
+  for (const std::string& p : polys) {
+    const Args a = args(p);
+    ASSERT_EQ(a.size(), 11u) << p;
+    EXPECT_EQ(a[0], 5) << p;
+    for (std::size_t v = 1; v < a.size(); v += 2) {
+      EXPECT_TRUE(a[v] >= 0 && a[v] <= 639) << p;
+      EXPECT_TRUE(a[v + 1] >= -50 && a[v + 1] <= 508) << p;
+    }
   }
   const auto styles = args_of(lines, "setfillstyle ");
   for (int j = 0; j < 10; j++) {

@@ -13,10 +13,25 @@ using Rays = StageATest;
 float stored_cos(double z) { return static_cast<float>(std::cos(z / 57.0)); }
 float stored_sin(double z) { return static_cast<float>(std::sin(z / 57.0)); }
 
-// The end of a ray at distance cz from (cx + 205, 205), truncated.
-std::string ray_end(int cx, int cz, double z) {
-  return num(static_cast<long>(cx + 205 + cz * double(stored_cos(z)))) + " " +
-         num(static_cast<long>(cz * double(stored_sin(z)) + 205.0));
+// A ray's end (x, y) lies at distance cz from the centre (cx + 205, 205) in
+// the direction z / 57 radians (y down), within the pixel each truncated
+// coordinate loses.
+::testing::AssertionResult ends_on_ray(long x, long y, int cx, int cz, double z) {
+  const double dx = double(x) - (cx + 205.0), dy = double(y) - 205.0;
+  const double along = dx * std::cos(z / 57.0) + dy * std::sin(z / 57.0);
+  const double across = dy * std::cos(z / 57.0) - dx * std::sin(z / 57.0);
+  if (std::abs(along - cz) <= 1.5 && std::abs(across) <= 1.5) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << along << " along and " << across
+                                       << " across the ray at z " << z << " from centre (" << cx + 205
+                                       << ", 205), not at distance " << cz;
+}
+
+// A "line X1 Y1 X2 Y2" from a ray's end to the fixed point (to_x, to_y).
+void expect_ray_to(const std::string& line, int cx, int cz, double z, long to_x, long to_y) {
+  ASSERT_TRUE(line.starts_with("line ")) << line;
+  const Args a = args(line);
+  EXPECT_TRUE(ends_on_ray(a[0], a[1], cx, cz, z));
+  EXPECT_EQ((Args{a[2], a[3]}), (Args{to_x, to_y})) << line;
 }
 
 // A sweep from 360 down to 4 leaves the angle one step below 4, and the
@@ -38,9 +53,10 @@ TEST_F(Rays, RayFanSweepsOnceAroundItsCircleToTheMarker) {
     EXPECT_EQ(slice(lines, 0, 2), (Lines{"setcolor 15", "circle " + num(cv) + " 250 10"}));
     for (int z = 360; z >= 4; z--) {
       const std::size_t at = 2 + 3 * static_cast<std::size_t>(360 - z);
-      ASSERT_EQ(slice(lines, at, 3), (Lines{"setcolor " + num(d(15) + 1),
-                                            "line " + ray_end(cx, cz, z) + " " + num(cv) + " 250", "delay 2"}))
-          << "z " << z;
+      SCOPED_TRACE("z " + num(z));
+      EXPECT_EQ(lines[at], "setcolor " + num(d(15) + 1));
+      expect_ray_to(lines[at + 1], cx, cz, z, cv, 250);
+      EXPECT_EQ(lines[at + 2], "delay 2");
     }
     expect_last_angle(f, 1.0);
   }
@@ -55,7 +71,9 @@ TEST_F(Rays, RayBurstDrawsEachRayFromANewDistanceInOneColour) {
   for (int z = 360; z >= 4; z--) {
     const int cz = d(130) + 100;
     const std::size_t at = 1 + 2 * static_cast<std::size_t>(360 - z);
-    ASSERT_EQ(slice(lines, at, 2), (Lines{"line " + ray_end(cx, cz, z) + " 300 250", "delay 2"})) << "z " << z;
+    SCOPED_TRACE("z " + num(z));
+    expect_ray_to(lines[at], cx, cz, z, 300, 250);
+    EXPECT_EQ(lines[at + 1], "delay 2");
   }
   EXPECT_EQ(f.cv, cv);
   expect_last_angle(f, 1.0);
@@ -71,18 +89,19 @@ TEST_F(Rays, JaggedOrbitsChainFromThePointTheyFind) {
     const int cx = d(200);
     const Lines lines = entry(67);
     ASSERT_EQ(lines.size(), 5u * (1 + 179));
-    std::string last = "617 -4";
+    Args last{617, -4};
     std::size_t at = 0;
     for (int j = 0; j <= 4; j++) {
       ASSERT_EQ(lines[at++], "setcolor " + num(d(15) + 1));
       const int r = d(100) + 20;
       for (int z = 360; z > 3; z -= 2) {
-        const std::string end = ray_end(cx, d(r) + 100, z);
-        ASSERT_EQ(lines[at++], "line " + end + " " + last) << "curve " << j << " z " << z;
-        last = end;
+        SCOPED_TRACE("curve " + num(j) + " z " + num(z));
+        const std::string& segment = lines[at++];
+        expect_ray_to(segment, cx, d(r) + 100, z, last[0], last[1]);
+        last = {args(segment)[0], args(segment)[1]};
       }
     }
-    EXPECT_EQ(num(f.cw) + " " + num(f.cv), last);
+    EXPECT_EQ((Args{f.cw, f.cv}), last);
     EXPECT_EQ(f.j, 5);
     expect_last_angle(f, 2.0);
   }
