@@ -42,14 +42,23 @@ int open_graphics_surface() {
 }
 
 // Opens the graphics surface; when it cannot open, reports why on standard
-// output, waits for one key and exits with status 1.
+// output, waits for one key and exits with status 1. Where no key can come
+// (no terminal, nothing typed ahead) the prompt waits for nothing: the
+// status stays the one of a display that cannot open. What follows the
+// prompt starts on a line of its own.
 void open_graphics() {
   const int errorcode = open_graphics_surface();
   if (errorcode != 0) {
     std::printf("Graphics error: %s\n", grapherrormsg(errorcode));
     std::printf("Press any key to halt:");
     std::fflush(stdout);
-    getch();
+    try {
+      if (machine().key_can_come()) getch();
+    } catch (const ProgramExit&) {  // a signal ended the wait
+      std::printf("\n");
+      throw;
+    }
+    std::printf("\n");
     exit(1);
   }
 }

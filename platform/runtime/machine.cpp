@@ -203,6 +203,11 @@ int Machine::kbhit() {
   return keys.empty() ? 0 : 1;
 }
 
+bool Machine::key_can_come() const {
+  if (!keys.empty() || next_key_ < config.keys.size()) return true;
+  return display ? display->has_keyboard() : ::isatty(STDIN_FILENO) == 1;
+}
+
 int Machine::getch() {
   bool waited = false;
   int timeout = 0;

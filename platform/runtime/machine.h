@@ -89,6 +89,11 @@ class Machine {
   int kbhit();
   int getch();
 
+  // Whether a getch now could ever return: a key queued or typed ahead, a
+  // display with a keyboard, or, with no display, a terminal on standard
+  // input.
+  bool key_can_come() const;
+
   // Why the display could not open (after a failed open_graphics).
   std::string display_error;
 

@@ -1,13 +1,14 @@
 #include "platform/runtime/messages.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 namespace talvenik {
 
 namespace {
-
-constexpr std::size_t kLongestShown = 60;  // characters of a value, before "..."
 
 bool g_holding = false;
 std::vector<std::string> g_held;
@@ -36,11 +37,17 @@ std::size_t utf8_length(std::string_view s) {
 }  // namespace
 
 std::string quoted(std::string_view value) {
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string out(1, '\'');
+  out.append(escaped(value)).push_back('\'');
+  return out;
+}
+
+std::string escaped(std::string_view value, std::size_t longest) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string out;
   std::size_t shown = 0;
   for (std::size_t i = 0; i < value.size(); ++shown) {
-    if (shown == kLongestShown) {
+    if (shown == longest) {
       out += "...";
       break;
     }
@@ -56,7 +63,6 @@ std::string quoted(std::string_view value) {
       ++i;
     }
   }
-  out += '\'';
   return out;
 }
 
@@ -77,6 +83,37 @@ void hold_reports(bool hold) {
   for (const std::string& line : g_held) std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
   g_held.clear();
+}
+
+CaughtStderr::CaughtStderr() {
+  std::fflush(stderr);
+  scratch_ = std::tmpfile();
+  saved_ = scratch_ ? ::dup(STDERR_FILENO) : -1;
+  if (saved_ >= 0) ::dup2(::fileno(scratch_), STDERR_FILENO);
+}
+
+CaughtStderr::~CaughtStderr() {
+  if (saved_ >= 0) {
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  if (scratch_) std::fclose(scratch_);
+}
+
+std::vector<std::string> CaughtStderr::lines() const {
+  std::vector<std::string> out;
+  if (saved_ < 0) return out;
+  std::fflush(stderr);
+  char text[1024];
+  const ssize_t n = ::pread(::fileno(scratch_), text, sizeof text, 0);
+  std::string_view rest(text, static_cast<std::size_t>(std::max<ssize_t>(n, 0)));
+  while (!rest.empty()) {
+    const auto nl = rest.find('\n');
+    out.push_back(escaped(rest.substr(0, nl), 100));
+    rest = nl == std::string_view::npos ? std::string_view{} : rest.substr(nl + 1);
+  }
+  return out;
 }
 
 }  // namespace talvenik

@@ -427,19 +427,41 @@ TEST(CommandLine, SceneOverTheBackdropStartsOnTheTestPicture) {
 }
 
 // No display can open: the classic report on standard output, one key
-// awaited, status 1, nothing drawn.
+// awaited (none where none can come), the prompt's line ended, status 1,
+// nothing drawn; on standard error one line of ours, saying why, and none
+// of the libraries' (SDL, libwayland, Xlib).
 TEST(CommandLine, GraphicsFailureReportsAndWaitsForAKey) {
-  RunSetup setup;
-  setup.args = {"--display", "window", "--no-delay", "--keys", "return"};
-  setup.env = {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", "x11"}};
-  const ProgramRun run = run_program(setup);
-  EXPECT_EQ(run.status, 1) << run.err;
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(run.out, m, std::regex("Graphics error: ([^\n]+)\nPress any key to halt:"))) << run.out;
-  ASSERT_EQ(run.trace.size(), 5u) << joined(run.trace);
-  EXPECT_EQ(std::vector<std::string>(run.trace.begin(), run.trace.begin() + 3), fixture("opening_calls"));
-  EXPECT_TRUE(std::regex_match(run.trace[3], std::regex("graphresult -[0-9]+")));
-  EXPECT_EQ(run.trace[4], "getch 13");
+  struct Case {
+    std::vector<std::string> args;
+    const char* display_env;  // "": no graphical session
+    const char* message;
+    bool key;  // a key typed ahead, read by the prompt
+  };
+  const Case cases[] = {
+      {{"--display", "window", "--keys", "return"}, "",
+       "window: cannot open a window: no graphical session (DISPLAY and WAYLAND_DISPLAY are not set)", true},
+      {{"--display", "window"}, ":4711", "window: cannot open a window: cannot reach the X server (DISPLAY :4711)", false},
+      {{}, "", "no display: no graphical session", false},  // auto, standard output no terminal
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message);
+    RunSetup setup;
+    setup.args = c.args;
+    setup.args.push_back("--no-delay");
+    setup.env = {{"DISPLAY", c.display_env}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"SDL_VIDEODRIVER", ""}};
+    const ProgramRun run = run_program(setup);
+    EXPECT_EQ(run.status, 1) << run.err;
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(run.out, m, std::regex("Graphics error: ([^\n]+)\nPress any key to halt:\n"))) << run.out;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    expect_one_harmless_line(run.err);
+    ASSERT_EQ(run.trace.size(), c.key ? 5u : 4u) << joined(run.trace);
+    EXPECT_EQ(std::vector<std::string>(run.trace.begin(), run.trace.begin() + 3), fixture("opening_calls"));
+    EXPECT_TRUE(std::regex_match(run.trace[3], std::regex("graphresult -[0-9]+")));
+    if (c.key) {
+      EXPECT_EQ(run.trace[4], "getch 13");
+    }
+  }
 }
 
 }  // namespace

@@ -61,11 +61,17 @@ struct Connection {
 // Opens the X connection and reads the window's attributes; on failure sets
 // *error and gives the check's answer.
 SaverWindowCheck connect(std::uint64_t id, Connection* c, std::string* error) {
-  c->display = XOpenDisplay(nullptr);
-  if (!c->display) {
-    const char* name = std::getenv("DISPLAY");
-    *error = std::string("cannot reach the X server (DISPLAY ") + (name && *name ? name : "not set") + ")";
-    return SaverWindowCheck::NoServer;
+  {
+    // Xlib says why a server refused us on standard error; ours says it.
+    const CaughtStderr caught;
+    c->display = XOpenDisplay(nullptr);
+    if (!c->display) {
+      const char* name = std::getenv("DISPLAY");
+      const auto said = caught.lines();
+      *error = "cannot reach the X server (DISPLAY " + (name && *name ? escaped(name) : std::string("not set")) + ")" +
+               (said.empty() || said[0].empty() ? "" : ": " + said[0]);
+      return SaverWindowCheck::NoServer;
+    }
   }
   c->window = id ? static_cast<Window>(id) : DefaultRootWindow(c->display);
   g_missing = 0;

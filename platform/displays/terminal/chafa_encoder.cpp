@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+
+#include "platform/runtime/messages.h"
 
 namespace talvenik {
 
@@ -14,6 +17,14 @@ constexpr float kWorkFactor = 0.3f;
 constexpr int kSymbolCell = 8;
 
 std::uint8_t channel(std::uint32_t rgb, int shift) { return static_cast<std::uint8_t>((rgb >> shift) & 0xFF); }
+
+// libchafa's and GLib's own lines would land on the terminal the picture is
+// on: a warning is nobody's business there, and one that ends the program
+// (GLib gives up) says so in a line of ours.
+void on_library_message(const gchar*, GLogLevelFlags level, const gchar* message, gpointer) {
+  if (level & (G_LOG_FLAG_FATAL | G_LOG_LEVEL_ERROR))
+    report(std::string("terminal: the picture library gave up: ") + escaped(message ? message : "", 100));
+}
 
 }  // namespace
 
@@ -59,6 +70,7 @@ void ChafaCodes::colours(std::string& out, std::optional<std::uint32_t> fg, std:
 
 ChafaEncoder::ChafaEncoder(ChafaTermInfo* info, ChafaCanvasMode colours, ChafaPixelMode pixels)
     : info_(info), colours_(colours), symbols_(chafa_symbol_map_new()), config_(chafa_canvas_config_new()) {
+  g_log_set_default_handler(on_library_message, nullptr);
   chafa_symbol_map_add_by_tags(symbols_.get(), static_cast<ChafaSymbolTags>(
       CHAFA_SYMBOL_TAG_SPACE | CHAFA_SYMBOL_TAG_SOLID | CHAFA_SYMBOL_TAG_HALF | CHAFA_SYMBOL_TAG_QUAD));
   chafa_canvas_config_set_canvas_mode(config_.get(), colours);

@@ -193,9 +193,31 @@ std::unique_ptr<Display> fail(std::string* error, const char* what) {
   return nullptr;
 }
 
+// Why no video driver with a screen came up: what the session lacks, with
+// the first thing the libraries said of it (Xlib's "Authorization required,
+// ..."; libwayland's line about XDG_RUNTIME_DIR matters only where there is
+// a Wayland session), else SDL's own error.
+std::string no_screen_reason(const CaughtStderr& caught) {
+  const char* x = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  const bool on_x = x && *x, on_wayland = !on_x && wayland && *wayland;
+  if (!on_x && !on_wayland) return "no graphical session (DISPLAY and WAYLAND_DISPLAY are not set)";
+  std::string why = on_x ? "cannot reach the X server (DISPLAY " + escaped(x) + ")"
+                         : "cannot reach the Wayland compositor (WAYLAND_DISPLAY " + escaped(wayland) + ")";
+  for (const std::string& line : caught.lines()) {
+    if (line.empty() || (on_x && line.find("XDG_RUNTIME_DIR") != std::string::npos)) continue;
+    return why + ": " + line;
+  }
+  const std::string sdl = escaped(SDL_GetError(), 100);
+  return sdl.empty() ? why : why + ": " + sdl;
+}
+
 }  // namespace
 
 std::unique_ptr<Display> open_window_display(const DisplayOptions& options, std::string* error) {
+  // SDL and the libraries under it (Xlib, libwayland, Mesa) write lines of
+  // their own while a window opens; ours says what a user needs of them.
+  const CaughtStderr caught;
   // Our own handlers end the program cleanly; SDL's would turn a signal into a quit event.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -205,13 +227,17 @@ std::unique_ptr<Display> open_window_display(const DisplayOptions& options, std:
   // second software renderer behind the first.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   tolerate_late_x_errors();
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(error, "cannot start video");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    SDL_SetError("%s", no_screen_reason(caught).c_str());
+    return fail(error, "cannot open a window");
+  }
   // Without a screen SDL falls back to drivers that show nothing; a window
   // nobody can see is no window, unless someone asked for that driver.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   const char* wanted = std::getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(wanted && driver == wanted)) {
-    SDL_SetError("no screen (only SDL's '%s' video driver)", driver.data());
+    SDL_ClearError();  // the offscreen driver's start is no reason
+    SDL_SetError("%s", no_screen_reason(caught).c_str());
     return fail(error, "cannot open a window");
   }
 
