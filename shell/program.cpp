@@ -213,6 +213,7 @@ int run(const ProgramOptions& o) {
   config.display = o.display;
   config.open_display = open_display;
   config.virtual_clock = o.no_delay;
+  config.take_signals = true;  // a headless --no-delay recording ends by its exit path too
   config.keys = o.keys;
   // The GIF first: writing its head may fail where the path looked
   // writable (a full disk), before anything else is made.

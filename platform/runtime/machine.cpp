@@ -91,9 +91,10 @@ MachineScope::~MachineScope() { make_current(previous_); }
 void Machine::open_graphics() {
   close_graphics();
   // A real display or real time means a user who may press Ctrl+C; tests
-  // (headless, virtual time) keep the default handlers. Installed first, so
-  // no signal finds the terminal raw and nobody to put it back.
-  if (config.display.kind != "headless" || !clock->is_virtual()) install_signals();
+  // (headless, virtual time) keep the default handlers unless they ask.
+  // Installed first, so no signal finds the terminal raw and nobody to put
+  // it back.
+  if (config.take_signals || config.display.kind != "headless" || !clock->is_virtual()) install_signals();
   display_error.clear();
   display = config.open_display(config.display, &display_error);
   graphics_open = display != nullptr;

@@ -41,6 +41,10 @@ struct MachineConfig {
   DisplayOpener open_display = open_core_display;  // and how (the program passes every display)
   bool virtual_clock = true;      // tests and --no-delay; false: real time
   std::vector<ScriptedKey> keys;  // typed-ahead keys (--keys)
+  // SIGINT, SIGTERM and SIGHUP end every run through its exit path (the
+  // program's own runs, headless with a virtual clock too); when false only
+  // a real display or real time takes them, and tests keep the defaults.
+  bool take_signals = false;
   // Where the virtual clock's wall time starts (seconds since 1970); unset:
   // the time the machine was made. The real clock always shows real time.
   std::optional<std::time_t> start_time;

@@ -103,6 +103,10 @@ ProgramRun run_program(const RunSetup& setup) {
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
+  if (setup.signal) {
+    ::usleep(static_cast<useconds_t>(setup.signal_after_ms) * 1000);
+    ::kill(pid, setup.signal);
+  }
   int wstatus = 0;
   ::waitpid(pid, &wstatus, 0);
   run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);

@@ -29,6 +29,9 @@ struct RunSetup {
   // ignored.
   enum class Stdout { File, Head, Full, Closed, ReaderGone };
   Stdout stdout_to = Stdout::File;
+  // Sent to the program this many milliseconds after its start (0: none).
+  int signal = 0;
+  int signal_after_ms = 0;
 };
 
 ProgramRun run_program(const RunSetup& setup);

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <cstring>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -216,6 +219,43 @@ TEST(Recording, AFullDiskStopsTheRecordingNotTheShow) {
   const auto g = decode(gif);
   ASSERT_TRUE(g) << "the GIF written so far does not decode";
   EXPECT_GE(g->pictures.size(), 1u);
+}
+
+// The recording recipe (headless, --no-delay, an endless show) ended by
+// SIGINT, SIGTERM or SIGHUP takes the program's exit path: the status names
+// the signal, the screenshot is there, the GIF is whole, and the trace ends
+// at the wait that saw the signal, every line before it written: it is the
+// start of the same show run to the frame it reached (stage C pinned off
+// the date panel, whose clock reads differ between the runs).
+TEST(Recording, AnEndingSignalFinishesEveryOutputOfANoDelayRun) {
+  for (const int sig : {SIGINT, SIGTERM, SIGHUP}) {
+    SCOPED_TRACE(strsignal(sig));
+    RunSetup setup;
+    const std::string gif = temp_path("signal.gif"), png = temp_path("signal.png");
+    std::remove(png.c_str());
+    setup.args = {"--display", "headless", "--no-delay", "--seed", "5", "--run", "--stage-c", "1,35,0",
+                  "--record", gif, "--screenshot", png};
+    setup.signal = sig;
+    setup.signal_after_ms = 500;
+    const ProgramRun run = run_program(setup);
+    EXPECT_EQ(run.status, 128 + sig) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_FALSE(png_pixels(png).empty()) << "no screenshot";
+    const auto g = decode(gif);
+    ASSERT_TRUE(g) << "the GIF does not decode";
+    EXPECT_GE(g->pictures.size(), 1u);
+    ASSERT_FALSE(run.trace.empty());
+    const std::string& last = run.trace.back();
+    EXPECT_TRUE(last.starts_with("delay ") || last.starts_with("kbhit ")) << last;
+    const long long frames = std::count_if(run.trace.begin(), run.trace.end(),
+                                           [](const std::string& l) { return l.starts_with("# frame "); });
+    const ProgramRun whole = run_headless({"--seed", "5", "--run", "--stage-c", "1,35,0", "--frames", std::to_string(frames)});
+    ASSERT_GE(whole.trace.size(), run.trace.size());
+    const auto differ = std::mismatch(run.trace.begin(), run.trace.end(), whole.trace.begin());
+    EXPECT_TRUE(differ.first == run.trace.end())
+        << "the trace lost lines: line " << (differ.first - run.trace.begin()) + 1 << " is '" << *differ.first
+        << "', want '" << *differ.second << "'";
+  }
 }
 
 }  // namespace
