@@ -79,7 +79,7 @@ void marching_cosine_hoops(FrameState& f) {
 }
 
 // Forty waves, each erased 10 ms after it is traced; cw is drawn but the
-// drawing never uses it.
+// drawing never uses it. The caption stays 100 ms before the stage ends.
 void harmonic_wave_scan(FrameState& f) {
   double angle = 0.0, sinofA = 0.0;
   const auto wave = [&](int colour) {
@@ -103,6 +103,7 @@ void harmonic_wave_scan(FrameState& f) {
   setcolor(f.c + 8);
   moveto(240, 445);
   outtext("Harmonic Oscillation Observed");
+  delay(100);
 }
 
 // cw waves (none for 0) whose amplitude j + 50 grows to 629 pixels: most of

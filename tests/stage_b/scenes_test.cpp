@@ -134,11 +134,12 @@ TEST_F(StageBScenes, AsteriskSprayEndsWithoutScaling) {
 }
 
 // Every wave is erased: of the scene's colour only the caption stays, at
-// (240, 445).
+// (240, 445), and the entry ends 100 ms after it.
 TEST_F(StageBScenes, HarmonicScanLeavesOnlyItsCaption) {
   const Lines trace = run_on_state(kHarmonic, 6);
   const int colour = args(matching(trace, "setcolor ").back())[0];
-  EXPECT_EQ(find_line(trace, "moveto 240 445"), trace.size() - 2);
+  EXPECT_EQ(find_line(trace, "moveto 240 445"), trace.size() - 3);
+  EXPECT_EQ(trace.back(), "delay 100");
   int above_caption = 0;
   for (int y = 0; y < 440; ++y)
     for (int x = 0; x < 640; ++x) above_caption += surface().pixels[static_cast<std::size_t>(y * 640 + x)] != 0;
