@@ -9,9 +9,9 @@ SceneOne& lib_one() {
 
 // The gallery notes of several rows.
 constexpr const char kAbsFills[] =
-    "drawn in the caller's colour, white here; the show sets light grey first, and the fills stop only at light "
-    "grey, so here they flood the screen";
-constexpr const char kOutlines[] = "outlines in the caller's colour, white here";
+    "drawn in the caller's colour, green here (the show's starting colour); the show sets light grey first, and the "
+    "fills stop only at light grey, so here they flood the screen";
+constexpr const char kOutlines[] = "outlines in the caller's colour, green here (the show's starting colour)";
 constexpr const char kBouncesLeftLine[] =
     "bounces the line earlier routines left, by the steps they left: all 0 in a fresh run, so here it stays one "
     "point at (0, 0)";

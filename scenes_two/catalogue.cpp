@@ -21,7 +21,7 @@ std::span<const NamedRoutine> scene_two_catalogue() {
       ROW(big_circle),
       ROW(circle_circle),
       noted(ROW(atom_ellipse), kErasesAllItDraws),
-      noted(ROW(follow_line), "drawn in the caller's colour, white here"),
+      noted(ROW(follow_line), "drawn in the caller's colour, green here (the show's starting colour)"),
       noted(ROW(black_hole, 100, 250), kErasesAllItDraws),
       noted(ROW(moving_dotted), kErasesAllItDraws),
 
@@ -54,7 +54,7 @@ std::span<const NamedRoutine> scene_two_catalogue() {
       // Chart, map and trace scenes.
       ROW(med_chart),
       noted(ROW(snow_flakes),
-            "the caption in the caller's colour, white here; the flickering burst is erased"),
+            "the caption in the caller's colour, green here (the show's starting colour); the flickering burst is erased"),
       ROW(multi_mapping),
       ROW(polar_coord),
       ROW(triangle_pattern),
@@ -73,14 +73,14 @@ std::span<const NamedRoutine> scene_two_catalogue() {
       ROW(earth_quake),
       ROW(crazy_shape),
       ROW(standard_deviation),
-      noted(ROW(three_circles), "the guide line in the caller's colour, white here"),
+      noted(ROW(three_circles), "the guide line in the caller's colour, green here (the show's starting colour)"),
       EFFECT(monte_carlo),
       ROW(paint_dots),
       EFFECT(diag_line),
       ROW(cross_dots),
       EFFECT(diagonal_blank),
       noted(ROW(seven_circles), kErasesAllItDraws),
-      noted(ROW(dancing_stars), "the caption in the caller's colour, white here; each star is erased"),
+      noted(ROW(dancing_stars), "the caption in the caller's colour, green here (the show's starting colour); each star is erased"),
 
       // Overlay and effect scenes.
       ROW(pop_up),

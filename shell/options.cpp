@@ -227,7 +227,7 @@ const OptionRow kOptions[] = {
        return true;
      }},
     {"scene", "NAME[:A,...]", ValueKind::Text, 0, 0, nullptr,
-     "run one scene routine once on a cleared screen with these integer arguments (missing ones are 0), then end; A12, B7, C23: one stage entry over a fresh frame",
+     "run one scene routine once on a cleared screen with these integer arguments (missing ones are 0), then end; A12, B7, C23: one stage entry over a fresh frame; both from the drawing state the show starts in",
      [](ProgramOptions& o, const OptionValue& v, std::string* e) {
        o.action = Action::Scene;
        return scene_call(o.scene, v.text, e);

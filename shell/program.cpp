@@ -138,22 +138,24 @@ void run_show(const ProgramOptions& o, Screenshot& screenshot) {
 }
 
 // Screen-saver mode: the show at once on the saver window, with no title,
-// menu or goodbye. Nobody reads a report there: the one line the display
-// gave on standard error says why it cannot open.
+// menu or goodbye, from the state they leave. Nobody reads a report there:
+// the one line the display gave on standard error says why it cannot open.
 void run_saver(const ProgramOptions& o, Screenshot& screenshot) {
   FrameState f;
   if (open_graphics_surface() != 0) exit(1);
   screenshot.arm();
   start_settings(f, o);
+  set_show_start(machine().surface);
   seed_and_show(f, o, screenshot);
   closegraph();
 }
 
 // --scene: the opening calls and the seeding, the routine (or the frame and
-// the stage entry) once, closegraph.
+// the stage entry) once from the state the show starts in, closegraph.
 void run_scene(const ProgramOptions& o, Screenshot& screenshot) {
   open_graphics();
   screenshot.arm();
+  set_show_start(machine().surface);
   seed_generator(o);
   if (o.scene.entry) {
     FrameState f;

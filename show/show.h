@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/raster/numeric.h"
+#include "platform/raster/surface.h"
 #include "scenes_two/scene_two.h"  // lines_draw
 #include "show/frame_state.h"
 
@@ -35,6 +36,14 @@ struct ShowOptions {
   // picture the previous frame left (or the Run screen, the first time).
   std::function<void()> before_clear;
 };
+
+// What the title and the Run screen leave for the first frame, after its
+// clear: a cleared surface in the state initgraph sets but for the title's
+// solid light grey fill, triplex size 1 text and the colour of "Program
+// Running!", and the dot counter where the Run screen's rectangles left it.
+// Screen-saver mode and --scene start from it without drawing them, so that
+// whatever draws in the style it finds draws as in the show.
+void set_show_start(Surface& s);
 
 // The frame loop, until a key is waiting at its test (the key stays unread).
 void show_loop(FrameState& f, const ShowOptions& options = {});

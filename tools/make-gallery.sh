@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The gallery: a PNG of every scene routine and every stage entry that
-# --list names, each run once with a fixed seed (routines on a cleared screen
-# with their sample arguments, stage entries over a fresh frame), and an
-# index page showing them by section with their names.
+# --list names, each run once with a fixed seed from the drawing state the
+# show starts in (routines on a cleared screen with their sample arguments,
+# stage entries over a fresh frame), and an index page showing them by
+# section with their names.
 #   tools/make-gallery.sh BIN OUTDIR
 set -euo pipefail
 bin=${1:?usage: make-gallery.sh BIN OUTDIR}
@@ -85,7 +86,7 @@ body+=("</main>")
 </head>
 <body>
 <h1>talvenik: gallery</h1>
-<p>${#rows[@]} pictures, seed $seed: each scene routine once on a cleared screen (an effect over the fixed test picture of --backdrop), each stage entry over a fresh frame.</p>
+<p>${#rows[@]} pictures, seed $seed: from the drawing state the show starts in (green, triplex size 1): each scene routine once on a cleared screen (an effect over the fixed test picture of --backdrop), each stage entry over a fresh frame.</p>
 HTML
   printf '%s\n' "${body[@]}"
   printf '</body>\n</html>\n'

@@ -20,17 +20,20 @@ using Frame = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 struct Viewport {
   int left = 0, top = 0, right = kScreenWidth - 1, bottom = kScreenHeight - 1;
   bool clip = true;
+  friend bool operator==(const Viewport&, const Viewport&) = default;
 };
 
 struct LineSettings {
   int style = 0;                 // 0 solid .. 4 user
   unsigned pattern = 0xFFFF;     // the 16-bit pattern in use (user word for style 4)
   int thickness = 1;             // 1 or 3
+  friend bool operator==(const LineSettings&, const LineSettings&) = default;
 };
 
 struct FillSettings {
   int pattern = 1;               // 0..11
   int color = 15;                // masked to 0..15
+  friend bool operator==(const FillSettings&, const FillSettings&) = default;
 };
 
 struct TextSettings {
@@ -40,6 +43,7 @@ struct TextSettings {
   int multx = 1, divx = 1, multy = 1, divy = 1;  // user scale (stroked font)
   bool user_scale = false;       // setusercharsize in force
   int horiz = 0, vert = 2;       // left, top
+  friend bool operator==(const TextSettings&, const TextSettings&) = default;
 };
 
 // A rectangle of the frame, x0..x1 by y0..y1 inclusive; empty when x0 > x1.
@@ -84,6 +88,9 @@ class Surface {
   TextSettings text_settings;
   Viewport viewport;
   int cp_x = 0, cp_y = 0;        // current position, viewport-relative
+
+  // Pixels, damage and every setting alike.
+  friend bool operator==(const Surface&, const Surface&) = default;
 
   // Drawing state. Refused calls change nothing.
   void setcolor(int c);

@@ -1,10 +1,11 @@
 // Every catalogued routine and every stage entry against its golden trace:
-// fixed seeds, a fixed date, fresh libraries, and for a stage entry a fresh
-// frame (its clear and background are not part of the golden). A stage
-// entry's golden has its own calls and one "# routine NAME ARGS" line for
-// each scene routine it calls, whose own calls its golden pins. The last
-// line of each golden is what the run left in the scratch variables or the
-// frame state, which later routines and the next frame read.
+// fixed seeds, a fixed date, fresh libraries, the drawing state the show
+// starts in, and for a stage entry a fresh frame (its clear and background
+// are not part of the golden). A stage entry's golden has its own calls and
+// one "# routine NAME ARGS" line for each scene routine it calls, whose own
+// calls its golden pins. The last line of each golden is what the run left
+// in the scratch variables or the frame state, which later routines and the
+// next frame read.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -45,6 +46,7 @@ MachineConfig fixed_date() {
 std::string run_routine(const LibraryUnderTest& library, const NamedRoutine& routine) {
   TestMachine tm(fixed_date());
   reset_libraries();
+  set_show_start(tm->surface);
   srand(kSeed);
   tm.take_text();
   routine.run(routine.sample);
@@ -60,6 +62,7 @@ struct EntryRun {
 EntryRun run_entry_marked(const StageEntry& entry, bool marks, unsigned seed = kSeed) {
   TestMachine tm(fixed_date());
   fresh_libraries_and_driver();
+  set_show_start(tm->surface);
   srand(seed);
   FrameState f;
   cleardevice();

@@ -335,7 +335,7 @@ TEST(CommandLine, ListGivesEveryEntryInOrderWithItsNote) {
   EXPECT_TRUE(notes.contains("A43 color_boxes_number_matrix"));
   EXPECT_TRUE(notes.contains("B73 web_and_sliding_rings"));
   EXPECT_TRUE(notes.contains("C37 sampled_circle_lattice"));
-  EXPECT_NE(run.out.find("\n  draw_star:A,B  (e.g. draw_star:280,200)  -- outlines in the caller's colour, white here\n"),
+  EXPECT_NE(run.out.find("\n  draw_star:A,B  (e.g. draw_star:280,200)  -- outlines in the caller's colour, green here (the show's starting colour)\n"),
             std::string::npos);
   EXPECT_NE(run.out.find("\n  tear_screen  (an effect: see it over --backdrop)\n"), std::string::npos);
 }
@@ -383,6 +383,27 @@ TEST(CommandLine, SceneRunsAStageEntryOverAFreshFrame) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(joined(run.trace), joined(expected)) << scene;
     EXPECT_EQ(expected[5], "cleardevice") << scene;
+  }
+}
+
+// --scene starts from the state the Run screen leaves: stage A entry 41
+// writes "Scanning for Variable Fit" at (300, 450) in the text style it
+// finds and at its end erases it in triplex size 1, so the caption goes
+// only when it was drawn in triplex size 1 too. Nothing else of the entry
+// or the frame reaches below the axes' ticks (y 446).
+TEST(CommandLine, SceneStartsInTheShowsTextStyle) {
+  const std::string png = ::testing::TempDir() + "talvenik-scene-a41.png";
+  std::remove(png.c_str());
+  for (const char* seed : {"1", "4"}) {
+    const ProgramRun run = run_headless({"--scene", "A41", "--seed", seed, "--screenshot", png});
+    ASSERT_EQ(run.status, 0) << run.err;
+    int width = 0;
+    const auto rgb = read_picture(png, &width);
+    ASSERT_EQ(rgb.size(), 640u * 480u * 3u);
+    int lit = 0;
+    for (std::size_t n = 448 * 640 * 3; n < rgb.size(); ++n) lit += rgb[n] != 0;
+    EXPECT_EQ(lit, 0) << "seed " << seed << ": the caption is still there";
+    EXPECT_NE(std::find(run.trace.begin(), run.trace.end(), "outtext \"Scanning for Variable Fit\""), run.trace.end());
   }
 }
 

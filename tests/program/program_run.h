@@ -43,6 +43,10 @@ ProgramRun run_headless(std::vector<std::string> args);
 // for the whole of fixtures/OTHER.trace.
 std::vector<std::string> fixture(const std::string& name);
 
+// The picture in a PNG file (a --screenshot) as RGB bytes, its width in
+// *width; empty when it cannot be read.
+std::vector<unsigned char> read_picture(const std::string& path, int* width);
+
 // Lines joined with newlines, for readable failure output.
 std::string joined(const std::vector<std::string>& lines);
 

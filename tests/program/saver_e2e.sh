@@ -6,7 +6,8 @@
 # keys and clicks sent to the window do not end the show; SIGTERM ends it
 # within 100 ms with status 0, and so does the window's destruction. --root draws on the root window. An id that
 # is no window to draw on (none at all, a pixmap, an input-only window, no
-# number) gets one line and status 2.
+# number) gets one line and status 2. The first frame is the --run show's
+# first frame of the same seed.
 #   saver_e2e.sh PROGRAM SAVER_HOST
 set -u
 prog=$1 host=$2
@@ -108,7 +109,19 @@ still "--window-id" 1 --window-id "$win"
 "$host" resize "$win" 1300 1000
 SAVER_ENV=$win still "XSCREENSAVER_WINDOW" 2
 
-# 4. The running show follows the window's size, and keys and clicks do not
+# 4. The saver starts its show where the Run screen leaves it: its first
+#    frame, nothing pinned, is the --run show's first frame, pixel for pixel
+#    (the captions, labels and tables in the text style the menu path sets).
+for seed in 1 2 3 4 5 6; do
+  "$prog" --display headless --run --no-delay --seed $seed --frames 1 --screenshot "$out/run.png" 2> "$out/run.err" ||
+    fail "--run, seed $seed: $(cat "$out/run.err")"
+  rm -f "$out/frame.png"
+  timeout 60 "$prog" --window-id "$win" --no-delay --seed $seed --frames 1 --screenshot "$out/frame.png" 2> "$out/still.err" ||
+    fail "the saver, seed $seed: $(cat "$out/still.err")"
+  cmp -s "$out/run.png" "$out/frame.png" || fail "seed $seed: the saver's first frame is not --run's"
+done
+
+# 5. The running show follows the window's size, and keys and clicks do not
 #    end it.
 start --window-id "$win"
 wait_frame 1 || fail "the show did not start"
@@ -120,7 +133,7 @@ xdotool mousemove --window "$win" 10 10 click 1 2>/dev/null
 wait_frame 3 || fail "the show did not go on after keys and a click"
 kill -0 "$pid" 2>/dev/null || fail "keys or the mouse ended the show"
 
-# 5. SIGTERM ends it within 100 ms, status 0. A loaded machine may not run
+# 6. SIGTERM ends it within 100 ms, status 0. A loaded machine may not run
 #    the program at once: the best of three tries counts.
 best=
 for try in 1 2 3; do
@@ -133,14 +146,14 @@ done
 [ "$best" -le 100 ] || fail "SIGTERM: the show took $best ms to end, want at most 100"
 echo "SIGTERM ended the show in $best ms"
 
-# 6. The same with the window from the environment.
+# 7. The same with the window from the environment.
 SAVER_ENV=$win start
 wait_frame 1 || fail "XSCREENSAVER_WINDOW: the show did not start"
 wait_scale 1
 terminate
 [ "$status" = 0 ] || fail "XSCREENSAVER_WINDOW, SIGTERM: status $status, want 0"
 
-# 7. The daemon destroys its window: the show ends, status 0.
+# 8. The daemon destroys its window: the show ends, status 0.
 start --window-id "$win"
 wait_frame 1 || fail "the show did not start for the window to go"
 "$host" destroy "$win"

@@ -1,7 +1,6 @@
 // The show loop as the program runs it: the steps of a frame, the state a
 // frame leaves for the next, the pauses, and the key test that ends it.
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
 #include <regex>
@@ -272,18 +271,6 @@ TEST(ShowLoop, ExitAfterEndsAtTheFirstKeyTestPastTheTime) {
   EXPECT_EQ(after.trace[after.trace.size() - goodbye.size() - 1], "kbhit 1");
 }
 
-// The picture in a PNG file as RGB bytes; empty when it cannot be read.
-std::vector<png_byte> read_picture(const std::string& path, int* width) {
-  png_image image{};
-  image.version = PNG_IMAGE_VERSION;
-  if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-  image.format = PNG_FORMAT_RGB;
-  std::vector<png_byte> rgb(PNG_IMAGE_SIZE(image));
-  if (!png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr)) return {};
-  *width = static_cast<int>(image.width);
-  return rgb;
-}
-
 // --screenshot after a show holds the picture its last frame left: the axes,
 // not the black screen of the loop's final clear nor the goodbye's title.
 TEST(ShowLoop, ScreenshotKeepsTheLastFramesPicture) {
@@ -299,7 +286,7 @@ TEST(ShowLoop, ScreenshotKeepsTheLastFramesPicture) {
   // The vertical axis below the title's band: x 30, y 210..441.
   int lit = 0;
   for (int y = 210; y <= 441; ++y) {
-    const png_byte* p = &rgb[(static_cast<std::size_t>(y) * 640 + 30) * 3];
+    const unsigned char* p = &rgb[(static_cast<std::size_t>(y) * 640 + 30) * 3];
     lit += (p[0] | p[1] | p[2]) != 0;
   }
   EXPECT_GE(lit, 200);

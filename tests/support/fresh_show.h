@@ -1,7 +1,7 @@
 // A show from its start in the current machine, as the program begins one
-// after its menu: both scene libraries fresh, the pause and the dot counter
-// as at start-up, the surface as initgraph leaves it with the menu path's
-// text style, the generator seeded. Header-only so the soak, the fuzz target
+// after its menu: both scene libraries fresh, the pause as at start-up, the
+// surface and the dot counter as the Run screen leaves them, the generator
+// seeded. Header-only so the soak, the fuzz target
 // and the benchmarks can use it without the test libraries.
 #pragma once
 
@@ -25,9 +25,8 @@ inline void fresh_libraries_and_driver() {
 
 inline void start_show(std::uint32_t seed) {
   fresh_libraries_and_driver();
-  machine().surface.reset();
+  set_show_start(machine().surface);
   srand(seed);
-  settextstyle(1, 0, 1);
 }
 
 }  // namespace talvenik::testing
