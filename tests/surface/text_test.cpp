@@ -228,6 +228,30 @@ TEST(SurfaceText, EveryByteHasItsOwnGlyph) {
   }
 }
 
+// A caret reads as a caret, not as an arrow: a chevron in the upper part of
+// the capitals' height (an arrow's stem reaches the baseline) whose lowest
+// row is its two feet, with nothing between them.
+TEST(SurfaceText, CaretIsAChevronWithoutAStem) {
+  for (int font : {0, 1}) {
+    SCOPED_TRACE("font " + std::to_string(font));
+    Surface capital = styled(font, 0, 4);
+    capital.moveto(20, 20);
+    capital.outtext("H");
+    Surface caret = styled(font, 0, 4);
+    caret.moveto(20, 20);
+    caret.outtext("^");
+    const Box h = drawn(capital), c = drawn(caret);
+    ASSERT_FALSE(c.empty());
+    EXPECT_LT(c.y1, h.y0 + 2 * (h.y1 - h.y0) / 3);
+    const int middle = (c.x0 + c.x1) / 2;
+    std::string feet;
+    for (int x = c.x0; x <= c.x1; ++x) feet += caret.pixels[c.y1 * kScreenWidth + x] ? '#' : '.';
+    EXPECT_EQ(feet[0], '#') << feet;
+    EXPECT_EQ(feet.back(), '#') << feet;
+    EXPECT_EQ(feet[static_cast<std::size_t>(middle - c.x0)], '.') << feet;
+  }
+}
+
 TEST(SurfaceText, ClipsToTheViewport) {
   Surface s = styled(1, 0, 4);
   s.setviewport(100, 100, 119, 119, 1);

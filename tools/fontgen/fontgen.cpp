@@ -264,6 +264,9 @@ std::vector<Glyph> build(const Sets& f) {
   // the show's layouts allow: "GRAPHING PROGRAM" must end inside the title
   // frame while "VELTROSIC " keeps the width its shadow is placed by.
   for (char c : std::string_view("AGHMNP")) at(c) = narrowed(f.r(c), 0.86);
+  // The Roman set draws '^' as an arrow; a caret is a chevron over the
+  // middle of the line, in two strokes as the capitals are.
+  at('^') = strokes({{{-5, -5}, {0, -12}, {5, -5}}, {{-4.5, -5}, {0, -11}, {4.5, -5}}}, f.r('^').left, f.r('^').right);
   at(0x7F) = strokes({{{-7, 9}, {-7, -2}, {0, -9}, {7, -2}, {7, 9}, {-7, 9}}, {{-6, 8}, {-6, -2}, {0, -8}, {6, -2}, {6, 8}}});
 
   using A = Accent;
