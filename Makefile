@@ -36,7 +36,7 @@ EMENV    = NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 WEB_TESTS = tests/web
 
 .PHONY: all deps deps-run release asan program run test test-release test-asan bench soak fuzz fuzz-short gallery \
-        golden clean install uninstall deb deps-web deps-browser web web-serve test-web bench-web
+        golden clean install uninstall deb test-deb deps-deb deps-web deps-browser web web-serve test-web bench-web
 
 all: release
 
@@ -156,6 +156,14 @@ uninstall:
 # sources in build/deb/, where the .deb is left.
 deb:
 	@tools/make-deb.sh $(BUILD)/deb $(JOBS)
+
+# make deb in a scratch directory, and the package it makes checked (with
+# DEB_TEST_INSTALL=1, as root: also installed, run and removed).
+test-deb: deps-deb
+	tests/package/deb_test.sh $(CURDIR) $(JOBS)
+
+deps-deb:
+	@tools/install-deps.sh deb
 
 gallery: release
 	tools/make-gallery.sh $(RELEASE)/talvenik gallery
