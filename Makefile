@@ -70,13 +70,14 @@ run: $(RELEASE)/build.ninja
 	cmake --build $(RELEASE) -j $(JOBS) --target talvenik
 	$(RELEASE)/talvenik
 
-# Both builds, then the whole suite in each, a short fuzz run, and the web
-# page in a browser.
+# Both builds, then the whole suite in each, a short fuzz run, the web page
+# in a browser, and the Debian package.
 test: deps
 	$(MAKE) --no-print-directory -j2 release asan
 	$(MAKE) --no-print-directory test-release test-asan
 	$(MAKE) --no-print-directory fuzz-short
 	$(MAKE) --no-print-directory test-web
+	$(MAKE) --no-print-directory test-deb
 
 test-release: release
 	cd $(RELEASE) && ctest --output-on-failure -j $(JOBS)

@@ -17,7 +17,7 @@ desktop=(
   libgtest-dev libgmock-dev libbenchmark-dev liblzma-dev libcairo2-dev
   xvfb xauth xdotool tmux groff-base desktop-file-utils
 )
-deb=("${run[@]}" debhelper dpkg-dev lintian fakeroot)
+deb=("${run[@]}" debhelper dpkg-dev lintian)
 web=(cmake ninja-build g++ hershey-fonts-data emscripten)
 browser=(chromium)
 want=()
