@@ -107,9 +107,9 @@ void SceneOne::xy_factors() {
   // Y(0, 3) is lifted out of its cell and travels: each step prints it black
   // where it was and yellow where it goes.
   const Int v = Y[0][3];
-  auto print_v = [this, v](int colour, int x, int y) {
+  auto print_v = [this, v](int colour, int at_x, int at_y) {
     setcolor(colour);
-    moveto(x, y);
+    moveto(at_x, at_y);
     itoa(v, string, 5); outtext(string);
   };
   moveto(350, 160);

@@ -57,43 +57,43 @@ void cell_boxes(int column, int row, int height) {
 }  // namespace
 
 void SceneOne::three_factors() {
-  // Its own c, k and cx hide the module's; of the module it uses j and string.
-  Int c, k, cx, value;
+  // Its pick, column and row are its own; of the scratch it uses j and string.
+  Int pick, column, pick_row, value;
   Table tables[3];  // the alpha, beta and delta numbers
 
-  c = random(5);
-  table_titles(c, "\xE0 Factors", "\xE1 Factors", "\xEB Factors");
-  fill_tables(tables, c, 1000, 10, string, k, j, value);
+  pick = random(5);
+  table_titles(pick, "\xE0 Factors", "\xE1 Factors", "\xEB Factors");
+  fill_tables(tables, pick, 1000, 10, string, column, j, value);
 
   // Random cells of the first ten rows flash in new colours with the numbers they show.
   for (j = 0; j <= 9; j++) {
-    c = random(15);
-    setcolor(c + 1);
-    k = random(3);
-    for (int t = 0; t < 3; t++) print_cell(string, t, k, j, tables[t][k][j], 10);
+    pick = random(15);
+    setcolor(pick + 1);
+    column = random(3);
+    for (int t = 0; t < 3; t++) print_cell(string, t, column, j, tables[t][column][j], 10);
     delay(20);
   }
   for (j = 0; j <= 12; j += 2) {  // in the colour the last flash left
-    k = random(3);
-    cell_boxes(k, j, 12);
+    column = random(3);
+    cell_boxes(column, j, 12);
   }
 
   j = random(14);
-  cx = random(14);
-  for (k = 0; k <= 2; k++) {
+  pick_row = random(14);
+  for (column = 0; column <= 2; column++) {
     setcolor(WHITE);
-    cell_boxes(k, j, 12);
+    cell_boxes(column, j, 12);
     setcolor(YELLOW);
-    cell_boxes(2 - k, cx, 12);
+    cell_boxes(2 - column, pick_row, 12);
     delay(300);
     setcolor(0);
-    cell_boxes(k, j, 12);
-    cell_boxes(2 - k, cx, 12);
+    cell_boxes(column, j, 12);
+    cell_boxes(2 - column, pick_row, 12);
   }
   setcolor(15);
   cell_boxes(2, j, 12);
   setcolor(14);
-  cell_boxes(0, cx, 12);
+  cell_boxes(0, pick_row, 12);
 }
 
 void SceneOne::xyz_factors() {

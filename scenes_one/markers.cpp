@@ -4,23 +4,23 @@
 
 namespace talvenik {
 
-void SceneOne::draw_triangle(Int cx, Int cy) {
-  line(cx + 40, cy + 25, cx + 46, cy + 33);
-  line(cx + 46, cy + 33, cx + 34, cy + 33);
-  line(cx + 34, cy + 33, cx + 40, cy + 25);
+void SceneOne::draw_triangle(Int at_x, Int at_y) {
+  line(at_x + 40, at_y + 25, at_x + 46, at_y + 33);
+  line(at_x + 46, at_y + 33, at_x + 34, at_y + 33);
+  line(at_x + 34, at_y + 33, at_x + 40, at_y + 25);
 }
 
-void SceneOne::draw_star(Int cz, Int cy) {
-  line(cz + 30, cy + 20, cz + 33, cy + 27);
-  line(cz + 33, cy + 27, cz + 41, cy + 26);
-  line(cz + 41, cy + 26, cz + 34, cy + 34);
-  line(cz + 34, cy + 34, cz + 35, cy + 41);
-  line(cz + 35, cy + 41, cz + 30, cy + 35);
-  line(cz + 30, cy + 35, cz + 24, cy + 41);
-  line(cz + 24, cy + 41, cz + 26, cy + 32);
-  line(cz + 26, cy + 33, cz + 19, cy + 27);  // starts one pixel below the last end
-  line(cz + 19, cy + 27, cz + 27, cy + 28);
-  line(cz + 27, cy + 28, cz + 30, cy + 20);
+void SceneOne::draw_star(Int at_x, Int at_y) {
+  line(at_x + 30, at_y + 20, at_x + 33, at_y + 27);
+  line(at_x + 33, at_y + 27, at_x + 41, at_y + 26);
+  line(at_x + 41, at_y + 26, at_x + 34, at_y + 34);
+  line(at_x + 34, at_y + 34, at_x + 35, at_y + 41);
+  line(at_x + 35, at_y + 41, at_x + 30, at_y + 35);
+  line(at_x + 30, at_y + 35, at_x + 24, at_y + 41);
+  line(at_x + 24, at_y + 41, at_x + 26, at_y + 32);
+  line(at_x + 26, at_y + 33, at_x + 19, at_y + 27);  // starts one pixel below the last end
+  line(at_x + 19, at_y + 27, at_x + 27, at_y + 28);
+  line(at_x + 27, at_y + 28, at_x + 30, at_y + 20);
 }
 
 }  // namespace talvenik

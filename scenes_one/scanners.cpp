@@ -176,11 +176,11 @@ void SceneOne::curr_axis() {
   setusercharsize(1, 2, 1, 2);
   setcolor(14);
   settextjustify(2, 2);
-  for (const int x : {220, 290, 360}) {
+  for (const int column_x : {220, 290, 360}) {
     for (j = 0; j < 9; j++) {
       cx = random(1800);
       cy = cx - 1000;
-      moveto(x, 23 * j + 150);
+      moveto(column_x, 23 * j + 150);
       itoa(cy, string, 10); outtext(string);
     }
   }

@@ -81,16 +81,16 @@ void SceneOne::inout_part() {
   }
   for (k = 0; k < 100; k++) {
     for (j = 0; j < 42; j += 2) {
-      Int& x = var[j];
-      Int& y = var[j + 1];
-      if (x <= 295) x += cz;
-      if (x >= 305) x -= cz;
-      if (x >= 295 && x <= 305) {  // arrived: thrown out to a random place
-        x = random(500) + 20;
-        y = random(400) + 20;
+      Int& ring_x = var[j];
+      Int& ring_y = var[j + 1];
+      if (ring_x <= 295) ring_x += cz;
+      if (ring_x >= 305) ring_x -= cz;
+      if (ring_x >= 295 && ring_x <= 305) {  // arrived: thrown out to a random place
+        ring_x = random(500) + 20;
+        ring_y = random(400) + 20;
       }
-      if (y <= 245) y += cz;
-      if (y >= 255) y -= cz;
+      if (ring_y <= 245) ring_y += cz;
+      if (ring_y >= 255) ring_y -= cz;
     }
     flash_rings(*this);
   }

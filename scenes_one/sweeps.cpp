@@ -27,21 +27,21 @@ void SceneOne::spin_rect() {
     }
 }
 
-void SceneOne::focal_disp(Int cx, Int cy) {
-  // The cross-hair, its circle and the tie to the label, at (cx, cy).
+void SceneOne::focal_disp(Int at_x, Int at_y) {
+  // The cross-hair, its circle and the tie to the label, at (at_x, at_y).
   const auto sight = [&] {
-    line(cx - 20, cy, cx + 20, cy);
-    line(cx, cy - 20, cx, cy + 20);
-    line(cx, cy, x, y);
-    circle(cx, cy, 30);
+    line(at_x - 20, at_y, at_x + 20, at_y);
+    line(at_x, at_y - 20, at_x, at_y + 20);
+    line(at_x, at_y, x, y);
+    circle(at_x, at_y, 30);
   };
 
   c = random(14);
   setcolor(c + 1);
   settextstyle(TRIPLEX_FONT, HORIZ_DIR, 1);
   setusercharsize(1, 2, 1, 2);
-  x = cx + 50;
-  y = cy - 65;
+  x = at_x + 50;
+  y = at_y - 65;
   moveto(x + 2, y - 10);
   outtext("Focal Point");
   moveto(x + 2, y + 10);
@@ -56,13 +56,13 @@ void SceneOne::focal_disp(Int cx, Int cy) {
     sight();
     cw = random(6);
     cz = random(6);
-    cx += cw - 3;
-    cy += cz - 3;
+    at_x += cw - 3;
+    at_y += cz - 3;
     for (j = 0; j <= 4; j++) {  // dots scattered around it stay
       cv = random(200);
       y1 = random(200);
       setcolor(c + 2);
-      circle(cv + cx - 100, y1 + cy - 100, 1);
+      circle(cv + at_x - 100, y1 + at_y - 100, 1);
     }
   }
 }
@@ -93,13 +93,13 @@ void SceneOne::black_shape() {
 }
 
 void SceneOne::radar_sweep() {
-  // The angle and its cosine and sine are floats of its own; this z hides the module's.
-  Float z, dx, fy;
+  // The angle and its cosine and sine are floats of its own.
+  Float angle, dx, fy;
   const auto tip_x = [&](int from) { return to_int((cx + from) + cz * dx); };
   const auto tip_y = [&](double from) { return to_int(cz * fy + from); };
   const auto bearing = [&] {
-    dx = cosl(z / 57.0);
-    fy = sinl(z / 57.0);
+    dx = cosl(angle / 57.0);
+    fy = sinl(angle / 57.0);
   };
 
   cx = random(200);
@@ -110,7 +110,7 @@ void SceneOne::radar_sweep() {
   setcolor(c + 1);
   circle(cx + 205, 205, cz + 3);
 
-  for (z = 1.0; z < 360.0; z += 2.0) {  // 180 steps
+  for (angle = 1.0; angle < 360.0; angle += 2.0) {  // 180 steps
     setcolor(c + 1);
     bearing();
     line(cx + 205, 205, tip_x(205), tip_y(205.0));
@@ -120,7 +120,7 @@ void SceneOne::radar_sweep() {
   }
 
   setcolor(c + 1);
-  z = random(360);
+  angle = random(360);
   bearing();
   line(cx + 205, 205, tip_x(205), tip_y(205.0));
   circle(tip_x(205), tip_y(205.0), 20);

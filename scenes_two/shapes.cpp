@@ -7,25 +7,25 @@
 
 namespace talvenik {
 
-// Its 23 points (x, y) are a local table that hides the module's var2.
+// Its 23 points (x, y) are a local table.
 void SceneTwo::crazy_shape() {
   static constexpr Int kOutline[40] = {250, 100, 240, 105, 243, 110, 203, 115, 201, 145, 198, 245, 298,
                                        255, 345, 301, 420, 325, 467, 345, 472, 300, 501, 290, 505, 53,
                                        520, 175, 499, 105, 475, 175, 400, 53,  325, 37,  264, 153, 250, 100};
-  Int var2[46];
-  std::copy(std::begin(kOutline), std::end(kOutline), var2);
-  var2[40] = random(580);  // points 20 and 21 at random
-  var2[41] = random(450);
-  var2[42] = random(580);
-  var2[43] = random(450);
-  var2[44] = 250;
-  var2[45] = 100;
+  Int outline[46];
+  std::copy(std::begin(kOutline), std::end(kOutline), outline);
+  outline[40] = random(580);  // points 20 and 21 at random
+  outline[41] = random(450);
+  outline[42] = random(580);
+  outline[43] = random(450);
+  outline[44] = 250;
+  outline[45] = 100;
   c1 = random(14);
   setcolor(c1 + 1);
   c2 = random(6);
   c3 = random(150);  // the downward shift
   setlinestyle(0, 1, 3);
-  const auto link = [&](int a, int b) { line(var2[2 * a], var2[2 * a + 1] + c3, var2[2 * b], var2[2 * b + 1] + c3); };
+  const auto link = [&](int a, int b) { line(outline[2 * a], outline[2 * a + 1] + c3, outline[2 * b], outline[2 * b + 1] + c3); };
   for (int i = 0; i <= 21; i++) link(i, i + 1);
   setcolor(c1 + 2);
   for (int i = 0; i <= 7; i++) link(i, i + c2 + 4);
@@ -62,23 +62,23 @@ void SceneTwo::three_circles(Int x, Int y, Int x2, Int y2) {
   setcolor(c1 + 1);
 }
 
-// Its circles (x, y, colour) are a local table that hides the module's var2.
+// Its circles (x, y, colour) are a local table.
 void SceneTwo::seven_circles() {
   static constexpr Int kCircles[22] = {300, 250, 3, 300, 150, 4, 300, 350, 5, 220, 200, 6, 220,
                                        300, 7,   380, 200, 8, 380, 300, 9, 0};
-  Int var2[22];
-  std::copy(std::begin(kCircles), std::end(kCircles), var2);
+  Int circles[22];
+  std::copy(std::begin(kCircles), std::end(kCircles), circles);
   for (k2 = 0; k2 <= 99; k2++) {
     for (j2 = 0; j2 <= 18; j2 += 3) {
-      setcolor(var2[j2 + 2]);
-      circle(var2[j2], var2[j2 + 1], 50);
+      setcolor(circles[j2 + 2]);
+      circle(circles[j2], circles[j2 + 1], 50);
     }
     setcolor(0);
     delay(5);
-    for (j2 = 0; j2 <= 18; j2 += 3) circle(var2[j2], var2[j2 + 1], 50);
+    for (j2 = 0; j2 <= 18; j2 += 3) circle(circles[j2], circles[j2 + 1], 50);
     for (j2 = 0; j2 <= 18; j2 += 3) {
-      var2[j2] += 10 - j2;
-      var2[j2 + 1] += random(10) - 2 - j2 / 2;
+      circles[j2] += 10 - j2;
+      circles[j2 + 1] += random(10) - 2 - j2 / 2;
     }
   }
 }

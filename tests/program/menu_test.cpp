@@ -43,7 +43,7 @@ TEST_P(MenuPaths, TraceIsTheWholePath) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Program, MenuPaths, ::testing::ValuesIn(kPaths),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // The numbers the speed page draws after each arrow key, which erases the
 // shown number and draws the new one, both at (250, 250).

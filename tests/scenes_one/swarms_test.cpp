@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "floodfill 190 250", 20, "delay 20"},
                       SwarmShape{"circle_out", [] { lib_one().circle_out(); }, 50, 0, {80, 60, 40},
                                  "floodfill 250 250", 21, "delay 10"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Swarms, FourCirclesThrowsParticlesOutAndRestartsThemNearTheCentre) {
   const Lines lines = run(9, [&] { one.four_circles(); });

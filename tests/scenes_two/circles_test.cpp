@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
     Readers, AtomEllipseAfter,
     ::testing::Values(CentreCase{kNothing, 0, 0}, CentreCase{kMatrix, 1, 6},  // the last random grid column
                       CentreCase{kBigCircle, 1, 199}, CentreCase{kBigCircleAtom, 1, 199}),
-    [](const auto& info) { return std::string(info.param.before.name); });
+    [](const auto& row) { return std::string(row.param.before.name); });
 
 struct FunnelCase {
   int c2;           // random(10): the funnel has c2 + 5 circles
@@ -124,7 +124,7 @@ TEST_P(BlackHole, FlashesItsFunnelEightTimesOnePixelFurtherRight) {
 INSTANTIATE_TEST_SUITE_P(Sizes, BlackHole,
                          ::testing::Values(FunnelCase{0, {150, 100, 75, 60, 50}},
                                            FunnelCase{9, {150, 100, 75, 60, 50, 42, 37, 33, 30, 27, 25, 23, 21, 20}}),
-                         [](const auto& info) { return "c2_" + std::to_string(info.param.c2); });
+                         [](const auto& row) { return "c2_" + std::to_string(row.param.c2); });
 
 // A filled outline: every pixel left is the outline's colour or the fill's,
 // and the fill stays inside.
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                    return x > s.c2 + 40 && x < s.c2 + s.c3 + 75 && y > 30 && y < 441;
                  },
                  1000}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace talvenik::testing

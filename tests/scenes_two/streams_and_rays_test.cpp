@@ -54,7 +54,7 @@ TEST_P(WiggleStar, DrawsOneRayPerEvenSlotBelowR2) {
 
 INSTANTIATE_TEST_SUITE_P(Counts, WiggleStar,
                          ::testing::Values(StarCase{3, 2}, StarCase{4, 2}, StarCase{5, 3}, StarCase{27, 14}),
-                         [](const auto& info) { return "r2_" + std::to_string(info.param.r2); });
+                         [](const auto& row) { return "r2_" + std::to_string(row.param.r2); });
 
 struct BlastCase {
   int c5;               // random(6)
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, LineBlast,
                                            BlastCase{3, "setlinestyle 3 1 1", 5000},
                                            BlastCase{4, "setlinestyle 0 1 3", 1000},
                                            BlastCase{5, "setlinestyle 4 1 3", 2000}),
-                         [](const auto& info) { return "c5_" + std::to_string(info.param.c5); });
+                         [](const auto& row) { return "c5_" + std::to_string(row.param.c5); });
 
 }  // namespace
 }  // namespace talvenik::testing
