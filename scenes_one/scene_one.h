@@ -13,7 +13,7 @@
 namespace talvenik {
 
 struct SceneOne {
-  // Scratch variables (16-bit ints where the program says int).
+  // Scratch variables (16-bit ints).
   Int j = 0;
   Int cx = 0, cy = 0;
   Int cw = 0, cz = 0, cv = 0;
@@ -84,7 +84,7 @@ struct SceneOne {
 // The library's one instance, as the program starts it.
 SceneOne& lib_one();
 
-// Every routine by name, in the module's order (for --scene and --list).
+// Every routine by name, in the library's order (for --scene and --list).
 std::span<const NamedRoutine> scene_one_catalogue();
 
 }  // namespace talvenik

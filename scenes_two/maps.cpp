@@ -70,7 +70,7 @@ void SceneTwo::triangle_pattern() {
   outtext("2D Graphical Trend Analysis");
 }
 
-// Its corners are a local array; of the module's it uses k2 as a size.
+// Its corners are a local array; of the library's scratch it uses k2 as a size.
 void SceneTwo::dotted_shape() {
   Int var[12];
   c2 = random(300);

@@ -99,7 +99,7 @@ struct SceneTwo {
 // The library's one instance, as the program starts it.
 SceneTwo& lib_two();
 
-// Every written routine by name, in the module's order (for --scene and --list).
+// Every routine by name, in the library's order (for --scene and --list).
 std::span<const NamedRoutine> scene_two_catalogue();
 
 // The chart axes with their ticks, in the current colour and line style

@@ -1,4 +1,4 @@
-// The frame state: main's locals, which the show loop and the three stages
+// The frame state: the values the show loop and the three stages
 // share. One value lives for the whole run and is passed by reference to each
 // stage, so everything in it keeps its value from stage to stage and from
 // frame to frame; nothing is re-initialised at the top of a frame.

@@ -1,4 +1,4 @@
-// The number types the show is written in. Its int is 16 bits (stored values
+// The show's number types. Its int is 16 bits (stored values
 // wrap: int16_t), its long 32 bits, and its float is single precision while
 // every floating expression is evaluated in double precision in the order
 // written. Float gives that rule once: it stores rounded to float and reads

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/raster/drawing_calls.h"
+
 namespace talvenik {
 
 inline constexpr int kScreenWidth = 640;
@@ -92,29 +94,12 @@ class Surface {
   // Pixels, damage and every setting alike.
   friend bool operator==(const Surface&, const Surface&) = default;
 
-  // Drawing state. Refused calls change nothing.
-  void setcolor(int c);
-  void setbkcolor(int c);
-  void setlinestyle(int style, unsigned pattern, int thickness);
-  void setfillstyle(int pattern, int c);
-  void settextstyle(int font, int direction, int charsize);
-  void setusercharsize(int multx, int divx, int multy, int divy);
-  void settextjustify(int horiz, int vert);
-  void setviewport(int left, int top, int right, int bottom, int clip);
-  void cleardevice();
+  // The drawing state and the drawing of drawing_calls.h. Refused calls
+  // change nothing; every coordinate is clipped exactly, nothing writes
+  // outside the frame.
+  TALVENIK_DRAWING_CALLS(TALVENIK_DECLARE_DRAWING_CALL)
   void reset();                  // the state initgraph leaves: defaults, cleared frame
 
-  // Drawing; every coordinate is clipped exactly, nothing writes outside the frame.
-  void moveto(int x, int y);
-  void linerel(int dx, int dy);
-  void line(int x1, int y1, int x2, int y2);
-  void rectangle(int left, int top, int right, int bottom);
-  void circle(int x, int y, int radius);
-  void arc(int x, int y, int stangle, int endangle, int radius);
-  void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
-  void pieslice(int x, int y, int stangle, int endangle, int radius);
-  void fillellipse(int x, int y, int xradius, int yradius);
-  void floodfill(int x, int y, int border);
   void fillpoly(int numpoints, const int* points);
   void drawpoly(int numpoints, const int* points);
   // Inline: the picture effects call these for every pixel they move.

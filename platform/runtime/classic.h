@@ -1,10 +1,12 @@
-// The classic calls the show is written in: graphics, keyboard, clock, number
+// The classic calls the scenes draw with: graphics, keyboard, clock, number
 // text and the machine word, under their classic names and signatures. Each
 // acts on the current machine (see machine.h) and is traced there when a
 // trace is open. Scenes include this header and nothing else of the platform.
 #pragma once
 
 #include <cstdint>
+
+#include "platform/raster/drawing_calls.h"
 
 namespace talvenik {
 
@@ -43,28 +45,8 @@ int graphresult();
 const char* grapherrormsg(int errorcode);
 void closegraph();
 
-// --- drawing state ---------------------------------------------------------
-void setcolor(int color);
-void setbkcolor(int color);
-void setlinestyle(int linestyle, unsigned upattern, int thickness);
-void setfillstyle(int pattern, int color);
-void settextstyle(int font, int direction, int charsize);
-void setusercharsize(int multx, int divx, int multy, int divy);
-void settextjustify(int horiz, int vert);
-void setviewport(int left, int top, int right, int bottom, int clip);
-void cleardevice();
-
-// --- drawing ---------------------------------------------------------------
-void moveto(int x, int y);
-void linerel(int dx, int dy);
-void line(int x1, int y1, int x2, int y2);
-void rectangle(int left, int top, int right, int bottom);
-void circle(int x, int y, int radius);
-void arc(int x, int y, int stangle, int endangle, int radius);
-void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius);
-void pieslice(int x, int y, int stangle, int endangle, int radius);
-void fillellipse(int x, int y, int xradius, int yradius);
-void floodfill(int x, int y, int border);
+// --- drawing: the calls of drawing_calls.h, then the rest ------------------
+TALVENIK_DRAWING_CALLS(TALVENIK_DECLARE_DRAWING_CALL)
 void fillpoly(int numpoints, const int* polypoints);
 void drawpoly(int numpoints, const int* polypoints);
 // putpixel and getpixel: classic_pixels.h, inline.

@@ -67,44 +67,14 @@ void closegraph() {
   m.close_graphics();
 }
 
-void setcolor(int c) { draw("setcolor", c).setcolor(c); }
-void setbkcolor(int c) { draw("setbkcolor", c).setbkcolor(c); }
-void setlinestyle(int style, unsigned pattern, int thickness) {
-  draw("setlinestyle", style, pattern, thickness).setlinestyle(style, pattern, thickness);
-}
-void setfillstyle(int pattern, int c) { draw("setfillstyle", pattern, c).setfillstyle(pattern, c); }
-void settextstyle(int font, int direction, int charsize) {
-  draw("settextstyle", font, direction, charsize).settextstyle(font, direction, charsize);
-}
-void setusercharsize(int multx, int divx, int multy, int divy) {
-  draw("setusercharsize", multx, divx, multy, divy).setusercharsize(multx, divx, multy, divy);
-}
-void settextjustify(int horiz, int vert) { draw("settextjustify", horiz, vert).settextjustify(horiz, vert); }
-void setviewport(int left, int top, int right, int bottom, int clip) {
-  draw("setviewport", left, top, right, bottom, clip).setviewport(left, top, right, bottom, clip);
-}
-void cleardevice() { draw("cleardevice").cleardevice(); }
+// Each call of the list: traced with its name and arguments, then drawn.
+#define TALVENIK_TRACE_ARGUMENTS(...) __VA_OPT__(, ) __VA_ARGS__
+#define TALVENIK_DEFINE_DRAWING_CALL(name, parameters, arguments) \
+  void name parameters { draw(#name TALVENIK_TRACE_ARGUMENTS arguments).name arguments; }
+TALVENIK_DRAWING_CALLS(TALVENIK_DEFINE_DRAWING_CALL)
+#undef TALVENIK_DEFINE_DRAWING_CALL
+#undef TALVENIK_TRACE_ARGUMENTS
 
-void moveto(int x, int y) { draw("moveto", x, y).moveto(x, y); }
-void linerel(int dx, int dy) { draw("linerel", dx, dy).linerel(dx, dy); }
-void line(int x1, int y1, int x2, int y2) { draw("line", x1, y1, x2, y2).line(x1, y1, x2, y2); }
-void rectangle(int left, int top, int right, int bottom) {
-  draw("rectangle", left, top, right, bottom).rectangle(left, top, right, bottom);
-}
-void circle(int x, int y, int radius) { draw("circle", x, y, radius).circle(x, y, radius); }
-void arc(int x, int y, int stangle, int endangle, int radius) {
-  draw("arc", x, y, stangle, endangle, radius).arc(x, y, stangle, endangle, radius);
-}
-void ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
-  draw("ellipse", x, y, stangle, endangle, xradius, yradius).ellipse(x, y, stangle, endangle, xradius, yradius);
-}
-void pieslice(int x, int y, int stangle, int endangle, int radius) {
-  draw("pieslice", x, y, stangle, endangle, radius).pieslice(x, y, stangle, endangle, radius);
-}
-void fillellipse(int x, int y, int xradius, int yradius) {
-  draw("fillellipse", x, y, xradius, yradius).fillellipse(x, y, xradius, yradius);
-}
-void floodfill(int x, int y, int border) { draw("floodfill", x, y, border).floodfill(x, y, border); }
 void pixel_detail::trace(const char* name, int x, int y, long long c) { machine().trace.call(name, {x, y, c}); }
 
 void fillpoly(int numpoints, const int* points) {

@@ -1,4 +1,4 @@
-// The show loop as the program runs it: the steps of a frame, the state a
+// The show loop as the program runs it: the calls of a frame, the state a
 // frame leaves for the next, the pauses, and the key test that ends it.
 #include <gtest/gtest.h>
 
@@ -95,7 +95,7 @@ std::vector<std::string> pinned(int frames, const std::string& a, const std::str
           "--stage-b", "5", "--stage-c", c};
 }
 
-TEST(ShowLoop, FirstFrameFollowsTheSteps) {
+TEST(ShowLoop, FirstFrameMakesItsCallsInOrder) {
   const ProgramRun run = run_headless(pinned(1, "59", "0", 21));
   ASSERT_EQ(run.status, 0) << run.err;
   const FirstFrame expected = first_frame(21, kNothingA, 5, "bar_graph");
@@ -107,7 +107,7 @@ TEST(ShowLoop, FirstFrameFollowsTheSteps) {
 // Every frame ends the same way whatever its stages drew: stage C's note (here
 // the entry that draws nothing), the closing pause, the text style and black
 // background for the next frame, then the next pass clears and tests for a key.
-TEST(ShowLoop, FramesEndWithTheClosingStepsAndTheLastKeyTest) {
+TEST(ShowLoop, FramesEndWithTheClosingPauseAndTheLastKeyTest) {
   const ProgramRun run = run_headless(pinned(3, "59", "0,38", 5));
   ASSERT_EQ(run.status, 0) << run.err;
   const std::regex closing_note("# stage C (0 nothing|38 nothing) \\(pinned; drawn [0-9]+\\)");
