@@ -56,6 +56,10 @@
   window.Module = {
     print: say,
     printErr: say,
+    // The page has no console to read a key from: standard input is empty
+    // (the runtime's own would ask with the browser's prompt dialog, which
+    // freezes the page).
+    stdin: () => null,
     onRuntimeInitialized() {
       times.started = performance.now();
     },

@@ -51,10 +51,15 @@ export async function launchBrowser() {
   };
 }
 
-// Every console error and uncaught page error of the page, for the tests to
-// find none.
+// Every console error, uncaught page error and browser dialog of the page
+// (a dialog is dismissed: it would freeze the page), for the tests to find
+// none.
 export function watchErrors(page) {
   const errors = [];
+  page.on('dialog', d => {
+    errors.push(`dialog: ${d.type()} ${d.message()}`);
+    d.dismiss().catch(() => {});
+  });
   page.on('console', m => {
     if (m.type() === 'error') errors.push(`console: ${m.text()}`);
   });

@@ -2,11 +2,13 @@
 // with the same seed on the virtual clock its canvas shows, pixel for pixel,
 // the pictures that the native headless build writes for the same run; the
 // page's keys walk the menu and end the show; bad parameters get the command
-// line's one-line message; and the page logs no error.
+// line's one-line message; what the page cannot serve ends with the
+// program's lines in the page, never a dialog; and the page logs no error.
 //   node --test page_test.mjs     (TALVENIK_WEB: the page's directory,
 //   TALVENIK_NATIVE: the native program, TALVENIK_WEB_ARTIFACTS: where the
 //   page's screenshots go)
 import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
 import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { readFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
@@ -239,6 +241,44 @@ describe('bad input and old browsers', () => {
     });
   }
 
+  // What the page cannot serve ends with the program's lines in the page
+  // and no dialog: a display the page has not (one line, status 2), a key
+  // that can never come (status 3), a page without its canvas (the classic
+  // report, and no key to wait for: status 1). At a narrow width each line
+  // wraps in the page rather than running off its edge.
+  const endings = [
+    ['?display=window', false, '2', /^talvenik: --display: 'window' is not one of auto\|headless\n$/],
+    ['?display=terminal', false, '2', /^talvenik: --display: 'terminal' is not one of auto\|headless\n$/],
+    ['?display=headless', false, '3', /^talvenik: getch is waiting for a key that can never come .*\n$/],
+    ['?seed=1', true, '1',
+      /^talvenik: the page has no canvas 'screen' to draw on\nGraphics error: .*\nPress any key to halt:\n$/],
+  ];
+  for (const [query, noCanvas, status, text] of endings) {
+    test(`${query}${noCanvas ? ' without a canvas' : ''}: the program's lines in the page, wrapped, status ${status}`,
+      async () => {
+        const page = await browser.browser.newPage();
+        const errors = watchErrors(page);
+        await page.setViewport({ width: 360, height: 600 });
+        if (noCanvas) {
+          await page.evaluateOnNewDocument(() => {
+            document.addEventListener('DOMContentLoaded', () => document.getElementById('screen').remove());
+          });
+        }
+        await page.goto(server.url + query);
+        const end = await waitForState(page, ['ended']);
+        assert.equal(end.status, status);
+        const shown = await page.evaluate(() => {
+          const messages = document.getElementById('messages');
+          return { text: messages.textContent, overflow: messages.scrollWidth - messages.clientWidth,
+                   page: document.documentElement.scrollWidth - document.documentElement.clientWidth };
+        });
+        assert.match(shown.text, text);
+        assert.equal(shown.overflow, 0, 'the lines run past the messages\' edge');
+        assert.equal(shown.page, 0, 'the page scrolls sideways');
+        await closePage({ page, errors });  // and no dialog opened
+      });
+  }
+
   test('a browser without WebAssembly gets a plain message', async () => {
     const page = await browser.browser.newPage();
     const errors = watchErrors(page);
@@ -251,5 +291,20 @@ describe('bad input and old browsers', () => {
     const text = await page.evaluate(() => document.getElementById('messages').textContent);
     assert.match(text, /needs a browser with WebAssembly/);
     await closePage({ page, errors });
+  });
+});
+
+describe('the page\'s server', () => {
+  // make web-serve on a port another server holds: one line, status 1.
+  test('a busy port is one line and a non-zero status, not a stack trace', async () => {
+    const port = new URL(server.url).port;
+    const serveScript = path.join(sourceDir, 'tests/web/serve.mjs');
+    const run = await new Promise(resolve => {
+      execFile(process.execPath, [serveScript, webDir, port], { timeout: 30_000 }, (error, stdout, stderr) =>
+        resolve({ status: error ? error.code : 0, stdout, stderr }));
+    });
+    assert.equal(run.status, 1);
+    assert.equal(run.stdout, '');
+    assert.equal(run.stderr, `talvenik: cannot serve the page on 127.0.0.1: port ${port} is in use (WEB_PORT=N serves on another)\n`);
   });
 });

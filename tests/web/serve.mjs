@@ -57,6 +57,14 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     console.error('usage: node serve.mjs DIR [PORT]');
     process.exit(2);
   }
-  const { url } = await serve({ '/': dir }, Number(port));
-  console.log(`talvenik: the page is at ${url} (Ctrl+C stops the server)`);
+  try {
+    const { url } = await serve({ '/': dir }, Number(port));
+    console.log(`talvenik: the page is at ${url} (Ctrl+C stops the server)`);
+  } catch (e) {
+    // One line of ours, as the program's messages are, in place of a stack trace.
+    const why = e.code === 'EADDRINUSE' ? `port ${port} is in use (WEB_PORT=N serves on another)` :
+      e.code === 'EACCES' ? `port ${port} may not be used here` : e.message;
+    console.error(`talvenik: cannot serve the page on 127.0.0.1: ${why}`);
+    process.exit(1);
+  }
 }
