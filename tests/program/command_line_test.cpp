@@ -469,7 +469,11 @@ TEST(CommandLine, GraphicsFailureReportsAndWaitsForAKey) {
     RunSetup setup;
     setup.args = c.args;
     setup.args.push_back("--no-delay");
+    // SDL tries every driver it has (libwayland speaks of XDG_RUNTIME_DIR).
     setup.env = {{"DISPLAY", c.display_env}, {"WAYLAND_DISPLAY", ""}, {"XDG_RUNTIME_DIR", ""}, {"SDL_VIDEODRIVER", ""}};
+    // Given an X display, SDL starts libdbus, which keeps an allocation to
+    // the end; the sanitizer build would count it as our leak.
+    if (*c.display_env) setup.env.emplace_back("ASAN_OPTIONS", "detect_leaks=0:abort_on_error=1");
     const ProgramRun run = run_program(setup);
     EXPECT_EQ(run.status, 1) << run.err;
     std::smatch m;
