@@ -25,6 +25,63 @@ double across(i64 r_other, i64 t, i64 r) {
 
 i64 round_to(double v) { return static_cast<i64>(std::floor(v + 0.5)); }
 
+// round_to(across(r_other, t, r)) for t = first, first + 1, ... (t <= r),
+// worked out by an integer recurrence: k is the exact rounding of
+// v = R sqrt(r^2 - t^2) / r, the largest k with (2k - 1)^2 r^2 <= 4 R^2 (r^2 - t^2),
+// which only falls as t grows. v is never exactly a half (r odd makes the
+// sides differ in parity; r even needs a Pythagorean triple with an odd
+// hypotenuse, which is odd again), so the floating formula gives k as well
+// unless v lies within its rounding error of a half: within 2^-20 of one the
+// formula itself is asked. Radii over kExact (where the products would not
+// fit in 64 bits) take the formula at every step.
+class RoundedAcross {
+ public:
+  static constexpr i64 kExact = 1 << 15;
+
+  RoundedAcross(i64 r_other, i64 t, i64 r) : t_(t), r_other_(r_other), r_(r) {
+    exact_ = r > 0 && r <= kExact && r_other <= kExact;
+    if (!exact_) return;
+    r2_ = r * r;
+    const i64 four_rr = 4 * r_other * r_other;
+    a_ = four_rr * (r2_ - t * t);
+    da_ = four_rr;
+    k_ = round_to(across(r_other, t, r));
+    set_k(k_);
+    while (a_ >= b_next_) set_k(k_ + 1);
+    while (k_ > 0 && a_ < b_) set_k(k_ - 1);
+  }
+
+  i64 value() const {
+    if (!exact_) return round_to(across(r_other_, t_, r_));
+    if ((k_ > 0 && a_ - b_ <= near_lo_) || b_next_ - a_ <= near_hi_) return round_to(across(r_other_, t_, r_));
+    return k_;
+  }
+
+  void next() {
+    if (exact_) {
+      a_ -= da_ * (2 * t_ + 1);
+      while (k_ > 0 && a_ < b_) set_k(k_ - 1);
+    }
+    ++t_;
+  }
+
+ private:
+  // b_ = (2k - 1)^2 r^2 and b_next_ = (2k + 1)^2 r^2 bound 4 R^2 (r^2 - t^2)
+  // for k; a difference under near_lo_ (or near_hi_) puts v within 2^-20 of
+  // k - 1/2 (or k + 1/2).
+  void set_k(i64 k) {
+    k_ = k;
+    b_ = (2 * k - 1) * (2 * k - 1) * r2_;
+    b_next_ = (2 * k + 1) * (2 * k + 1) * r2_;
+    near_lo_ = ((8 * k * r2_) >> 20) + 1;
+    near_hi_ = (((8 * k + 4) * r2_) >> 20) + 1;
+  }
+
+  i64 t_, r_other_, r_;
+  bool exact_ = false;
+  i64 r2_ = 0, a_ = 0, da_ = 0, k_ = 0, b_ = 0, b_next_ = 0, near_lo_ = 0, near_hi_ = 0;
+};
+
 // Degrees counter-clockwise from 3 o'clock; an end below the start runs
 // through 0, a span of 360 or more is the whole curve.
 struct Sweep {
@@ -49,16 +106,65 @@ struct Sweep {
   }
 };
 
-// The angle of the outline pixel at offset (dx, dy) (screen y down): the
-// ellipse's parameter, which for a circle is the plain angle.
+// The ellipse's parameter at offset (dx, dy) (screen y down) as the vector
+// (x, y) whose angle it is; for a circle the offset itself.
+void parameter_vector(i64 dx, i64 dy, i64 rx, i64 ry, double& x, double& y) {
+  if (rx == 0 || ry == 0) {
+    x = static_cast<double>(dx);
+    y = static_cast<double>(-dy);
+  } else {
+    x = static_cast<double>(dx) * static_cast<double>(ry);
+    y = -static_cast<double>(dy) * static_cast<double>(rx);
+  }
+}
+
+// The angle of the outline pixel at offset (dx, dy), in degrees 0..360.
 double angle_of(i64 dx, i64 dy, i64 rx, i64 ry) {
-  double a = (rx == 0 || ry == 0)
-                 ? std::atan2(static_cast<double>(-dy), static_cast<double>(dx))
-                 : std::atan2(-static_cast<double>(dy) * static_cast<double>(rx),
-                              static_cast<double>(dx) * static_cast<double>(ry));
-  a = a * 180.0 / kPi;
+  double x, y;
+  parameter_vector(dx, dy, rx, ry, x, y);
+  double a = std::atan2(y, x) * 180.0 / kPi;
   return a < 0 ? a + 360.0 : a;
 }
+
+// Whether the pixel at offset (dx, dy) lies in the sweep, exactly as
+// sweep.contains(angle_of(...)) says, mostly without the angle: by which side
+// of the start and end directions its vector lies. Away from the two lines
+// by more than 1e-7 of its length (an angle far beyond the rounding of the
+// angle and the sweep's 1e-9 degree slack) the sides decide; on or near a
+// line the angle does.
+class SweepTest {
+ public:
+  SweepTest(const Sweep& w, i64 rx, i64 ry) : w_(w), rx_(rx), ry_(ry) {
+    if (w.full) return;
+    const double s = w.start * kPi / 180.0, e = (w.start + w.span) * kPi / 180.0;
+    cs_ = std::cos(s);
+    ss_ = std::sin(s);
+    ce_ = std::cos(e);
+    se_ = std::sin(e);
+    wide_ = w.span > 180.0;
+  }
+  bool full() const { return w_.full; }
+  const Sweep& sweep() const { return w_; }
+
+  bool contains(i64 dx, i64 dy) const {
+    if (w_.full) return true;
+    double x, y;
+    parameter_vector(dx, dy, rx_, ry_, x, y);
+    // Positive: counter-clockwise of the direction (within half a turn).
+    const double from_start = cs_ * y - ss_ * x, from_end = ce_ * y - se_ * x;
+    const double margin = 1e-7 * (std::fabs(x) + std::fabs(y));
+    if (std::fabs(from_start) <= margin || std::fabs(from_end) <= margin)
+      return w_.contains(angle_of(dx, dy, rx_, ry_));
+    // Up to half a turn: between the two; wider: not between them the other way.
+    return wide_ ? (from_start > 0 || from_end < 0) : (from_start > 0 && from_end < 0);
+  }
+
+ private:
+  Sweep w_;
+  i64 rx_, ry_;
+  double cs_ = 0, ss_ = 0, ce_ = 0, se_ = 0;
+  bool wide_ = false;
+};
 
 // Steps t away from the centre along one axis, both ways, over the part of
 // 0..limit that the clip's lo..hi on that axis lets through; emit(t, a)
@@ -68,8 +174,10 @@ void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, Emit
   for (int sign : {1, -1}) {
     const i64 first = std::max<i64>(sign > 0 ? lo - centre : centre - hi, sign > 0 ? 0 : 1);
     const i64 last = std::min(sign > 0 ? hi - centre : centre - lo, limit);
-    for (i64 t = first; t <= last; ++t) {
-      const i64 a = round_to(across(r_across, t, r_along));
+    if (first > last) continue;
+    RoundedAcross offsets(r_across, first, r_along);
+    for (i64 t = first; t <= last; ++t, offsets.next()) {
+      const i64 a = offsets.value();
       emit(sign * t, a);
       if (a != 0) emit(sign * t, -a);
     }
@@ -90,22 +198,25 @@ void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, Plot&& plot)
 }
 
 // The outline in the drawing colour; thickness 3 paints a plus-shaped brush.
-void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const Sweep& sweep) {
-  const bool thick = s.line_settings.thickness == 3;
-  const int colour = s.color;
-  // A thick outline just outside the clip still reaches into it.
-  const Clip walk = thick ? Clip{c.x0 - 1, c.y0 - 1, c.x1 + 1, c.y1 + 1} : c;
-  ellipse_outline(walk, cx, cy, rx, ry, [&](i64 x, i64 y, i64 dx, i64 dy) {
-    if (!walk.contains(x, y)) return;
-    if (!sweep.full && !sweep.contains(angle_of(dx, dy, rx, ry))) return;
-    put(s, c, x, y, colour);
-    if (thick) {
-      put(s, c, x - 1, y, colour);
-      put(s, c, x + 1, y, colour);
-      put(s, c, x, y - 1, colour);
-      put(s, c, x, y + 1, colour);
-    }
-  });
+void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest& sweep) {
+  Pen pen(s, c, s.color);
+  if (s.line_settings.thickness != 3) {
+    ellipse_outline(c, cx, cy, rx, ry, [&](i64 x, i64 y, i64 dx, i64 dy) {
+      if (c.contains(x, y) && sweep.contains(dx, dy)) pen.store(x, y);
+    });
+  } else {
+    // A thick outline just outside the clip still reaches into it.
+    const Clip walk{c.x0 - 1, c.y0 - 1, c.x1 + 1, c.y1 + 1};
+    ellipse_outline(walk, cx, cy, rx, ry, [&](i64 x, i64 y, i64 dx, i64 dy) {
+      if (!walk.contains(x, y) || !sweep.contains(dx, dy)) return;
+      pen.put(x, y);
+      pen.put(x - 1, y);
+      pen.put(x + 1, y);
+      pen.put(x, y - 1);
+      pen.put(x, y + 1);
+    });
+  }
+  pen.finish(s);
 }
 
 // The point of the outline at `deg` degrees.
@@ -115,19 +226,64 @@ void point_at(i64 cx, i64 cy, i64 rx, i64 ry, int deg, i64& x, i64& y) {
   y = cy - round_to(static_cast<double>(ry) * std::sin(a));
 }
 
-// Fills the rows of the ellipse's inside with the fill style; when a sweep is
-// given, only the pixels whose angle lies in it.
-void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const Sweep& sweep) {
+// Fills the rows of the ellipse's inside with the fill style.
+void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
   const i64 top = std::max(cy - ry, c.y0), bottom = std::min(cy + ry, c.y1);
   for (i64 y = top; y <= bottom; ++y) {
     const i64 w = round_to(across(rx, y - cy, ry));
-    if (sweep.full) {
-      fill_span(s, c, y, cx - w, cx + w);
+    fill_span(s, c, y, cx - w, cx + w);
+  }
+}
+
+// Fills the pixels of the disc of radius r whose angle lies in the sweep.
+// Along a row the answer changes only where the start or end line crosses
+// it (and at the centre): the pixels within two of each crossing are tested
+// one by one, each run between them by one of its pixels and then filled
+// whole. A pixel two columns from a line is over 0.03 / r radians off it,
+// far beyond the angle's rounding, so a run's pixels all agree; past
+// kRunRadius that margin thins, and every pixel is tested.
+void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTest& sweep) {
+  constexpr i64 kRunRadius = i64{1} << 20;
+  const i64 top = std::max(cy - r, c.y0), bottom = std::min(cy + r, c.y1);
+  const double start = sweep.sweep().start * kPi / 180.0, end = (sweep.sweep().start + sweep.sweep().span) * kPi / 180.0;
+  // Columns per row down along each line (none for a level one, which
+  // meets no row but the centre's).
+  double run[2];
+  int lines = 0;
+  for (double a : {start, end})
+    if (std::fabs(std::sin(a)) > 1e-6) run[lines++] = -std::cos(a) / std::sin(a);
+  for (i64 y = top; y <= bottom; ++y) {
+    const i64 dy = y - cy, w = round_to(across(r, dy, r));
+    const i64 x0 = std::max(cx - w, c.x0), x1 = std::min(cx + w, c.x1);
+    if (x0 > x1) continue;
+    if (r > kRunRadius) {
+      for (i64 x = x0; x <= x1; ++x)
+        if (sweep.contains(x - cx, dy)) fill_span(s, c, y, x, x);
       continue;
     }
-    const i64 x0 = std::max(cx - w, c.x0), x1 = std::min(cx + w, c.x1);
-    for (i64 x = x0; x <= x1; ++x)
-      if (sweep.contains(angle_of(x - cx, y - cy, rx, ry))) fill_span(s, c, y, x, x);
+    // The columns tested one by one: from[k]..from[k] + 3, in order.
+    i64 from[3];
+    int n = 0;
+    const auto near = [&](double col) {
+      if (!(col > static_cast<double>(x0 - 3) && col < static_cast<double>(x1 + 3))) return;
+      i64 f = static_cast<i64>(std::floor(col)) - 1;
+      int k = n++;
+      for (; k > 0 && from[k - 1] > f; --k) from[k] = from[k - 1];
+      from[k] = f;
+    };
+    for (int k = 0; k < lines; ++k) near(static_cast<double>(cx) + run[k] * static_cast<double>(dy));
+    if (dy == 0) near(static_cast<double>(cx));
+    i64 x = x0;
+    for (int k = 0; k <= n && x <= x1; ++k) {
+      const i64 run_end = k < n ? std::min(from[k] - 1, x1) : x1;
+      if (x <= run_end) {
+        if (sweep.contains(x - cx, dy)) fill_span(s, c, y, x, run_end);
+        x = run_end + 1;
+      }
+      if (k == n) break;
+      for (x = std::max(x, from[k]); x <= std::min(from[k] + 3, x1); ++x)
+        if (sweep.contains(x - cx, dy)) fill_span(s, c, y, x, x);
+    }
   }
 }
 
@@ -135,7 +291,8 @@ void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, cons
 
 void Surface::circle(int x, int y, int radius) {
   if (radius < 0) return;
-  draw_outline(*this, clip_of(*this), abs_x(*this, x), abs_y(*this, y), radius, radius, Sweep{});
+  draw_outline(*this, clip_of(*this), abs_x(*this, x), abs_y(*this, y), radius, radius,
+               SweepTest(Sweep{}, radius, radius));
 }
 
 void Surface::arc(int x, int y, int stangle, int endangle, int radius) {
@@ -145,15 +302,18 @@ void Surface::arc(int x, int y, int stangle, int endangle, int radius) {
 void Surface::ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
   if (xradius < 0 || yradius < 0) return;
   draw_outline(*this, clip_of(*this), abs_x(*this, x), abs_y(*this, y), xradius, yradius,
-               Sweep::of(stangle, endangle));
+               SweepTest(Sweep::of(stangle, endangle), xradius, yradius));
 }
 
 void Surface::pieslice(int x, int y, int stangle, int endangle, int radius) {
   if (radius < 0) return;
   const Clip c = clip_of(*this);
   const i64 cx = abs_x(*this, x), cy = abs_y(*this, y);
-  const Sweep sweep = Sweep::of(stangle, endangle);
-  fill_inside(*this, c, cx, cy, radius, radius, sweep);
+  const SweepTest sweep(Sweep::of(stangle, endangle), radius, radius);
+  if (sweep.full())
+    fill_inside(*this, c, cx, cy, radius, radius);
+  else
+    fill_slice(*this, c, cx, cy, radius, sweep);
   draw_outline(*this, c, cx, cy, radius, radius, sweep);
   i64 ex, ey;
   point_at(cx, cy, radius, radius, stangle, ex, ey);
@@ -166,8 +326,8 @@ void Surface::fillellipse(int x, int y, int xradius, int yradius) {
   if (xradius < 0 || yradius < 0) return;
   const Clip c = clip_of(*this);
   const i64 cx = abs_x(*this, x), cy = abs_y(*this, y);
-  fill_inside(*this, c, cx, cy, xradius, yradius, Sweep{});
-  draw_outline(*this, c, cx, cy, xradius, yradius, Sweep{});
+  fill_inside(*this, c, cx, cy, xradius, yradius);
+  draw_outline(*this, c, cx, cy, xradius, yradius, SweepTest(Sweep{}, xradius, yradius));
 }
 
 }  // namespace talvenik

@@ -60,6 +60,36 @@ inline void put(Surface& s, const Clip& c, i64 x, i64 y, int colour) {
   s.damage.add(static_cast<int>(x), static_cast<int>(y));
 }
 
+// The pixel stores of one drawing call in one colour, clipped, with the
+// damage they make kept in locals (a byte store through the frame could
+// alias the surface's bounds) and handed to the surface once, by finish().
+class Pen {
+ public:
+  Pen(Surface& s, const Clip& c, int colour)
+      : frame_(s.pixels.data()), clip_(c), colour_(static_cast<std::uint8_t>(colour)) {}
+  const Clip& clip() const { return clip_; }
+  void put(i64 x, i64 y) {
+    if (clip_.contains(x, y)) store(x, y);
+  }
+  // A pixel known to be inside the clip.
+  void store(i64 x, i64 y) {
+    frame_[y * kScreenWidth + x] = colour_;
+    x0_ = x < x0_ ? x : x0_;
+    x1_ = x > x1_ ? x : x1_;
+    y0_ = y < y0_ ? y : y0_;
+    y1_ = y > y1_ ? y : y1_;
+  }
+  void finish(Surface& s) const {
+    if (x0_ <= x1_) touched(s, x0_, y0_, x1_, y1_);
+  }
+
+ private:
+  std::uint8_t* frame_;
+  Clip clip_;
+  std::uint8_t colour_;
+  i64 x0_ = kScreenWidth, y0_ = kScreenHeight, x1_ = -1, y1_ = -1;
+};
+
 // The twelve fill patterns, 8 rows of 8 bits, bit 7 the leftmost pixel.
 using Pattern = std::array<std::uint8_t, 8>;
 const std::array<Pattern, 12>& fill_patterns();
