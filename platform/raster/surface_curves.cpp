@@ -23,7 +23,13 @@ double across(i64 r_other, i64 t, i64 r) {
   return static_cast<double>(r_other) * std::sqrt(std::max(0.0, 1.0 - q * q));
 }
 
-i64 round_to(double v) { return static_cast<i64>(std::floor(v + 0.5)); }
+// v rounded to nearest, halves up (floor without the library call; every
+// value here is far inside 64 bits).
+i64 round_to(double v) {
+  const double w = v + 0.5;
+  const i64 i = static_cast<i64>(w);
+  return static_cast<double>(i) > w ? i - 1 : i;
+}
 
 // round_to(across(r_other, t, r)) for t = first, first + 1, ... (t <= r),
 // worked out by an integer recurrence: k is the exact rounding of
@@ -31,9 +37,10 @@ i64 round_to(double v) { return static_cast<i64>(std::floor(v + 0.5)); }
 // which only falls as t grows. v is never exactly a half (r odd makes the
 // sides differ in parity; r even needs a Pythagorean triple with an odd
 // hypotenuse, which is odd again), so the floating formula gives k as well
-// unless v lies within its rounding error of a half: within 2^-20 of one the
-// formula itself is asked. Radii over kExact (where the products would not
-// fit in 64 bits) take the formula at every step.
+// unless v lies within its rounding error of a half: within 2^-20 of one
+// (a margin over 2^9 times that error at these radii) the formula itself is
+// asked. Radii over kExact (where the products would not fit in 64 bits)
+// take the formula at every step.
 class RoundedAcross {
  public:
   static constexpr i64 kExact = 1 << 15;
@@ -41,45 +48,47 @@ class RoundedAcross {
   RoundedAcross(i64 r_other, i64 t, i64 r) : t_(t), r_other_(r_other), r_(r) {
     exact_ = r > 0 && r <= kExact && r_other <= kExact;
     if (!exact_) return;
-    r2_ = r * r;
-    const i64 four_rr = 4 * r_other * r_other;
-    a_ = four_rr * (r2_ - t * t);
-    da_ = four_rr;
+    const i64 r2 = r * r, four_rr = 4 * r_other * r_other;
+    a_ = four_rr * (r2 - t * t);
+    step_ = four_rr * (2 * t + 1);
+    step_growth_ = 2 * four_rr;
+    r8_ = 8 * r2;
+    // With k <= R, (8k + 4) r^2 / 2^20 bounds both margins below.
+    near_ = (((8 * r_other + 4) * r2) >> 20) + 1;
+    const auto bound = [&](i64 k) { return (2 * k - 1) * (2 * k - 1) * r2; };
     k_ = round_to(across(r_other, t, r));
-    set_k(k_);
-    while (a_ >= b_next_) set_k(k_ + 1);
-    while (k_ > 0 && a_ < b_) set_k(k_ - 1);
+    while (a_ >= bound(k_ + 1)) ++k_;
+    while (k_ > 0 && a_ < bound(k_)) --k_;
+    b_ = bound(k_);
+    b_next_ = bound(k_ + 1);
+    b_drop_ = r8_ * (k_ - 1);
   }
 
   i64 value() const {
-    if (!exact_) return round_to(across(r_other_, t_, r_));
-    if ((k_ > 0 && a_ - b_ <= near_lo_) || b_next_ - a_ <= near_hi_) return round_to(across(r_other_, t_, r_));
+    if (!exact_ || (k_ > 0 && a_ - b_ <= near_) || b_next_ - a_ <= near_) return round_to(across(r_other_, t_, r_));
     return k_;
   }
 
   void next() {
-    if (exact_) {
-      a_ -= da_ * (2 * t_ + 1);
-      while (k_ > 0 && a_ < b_) set_k(k_ - 1);
-    }
     ++t_;
+    if (!exact_) return;
+    a_ -= step_;
+    step_ += step_growth_;
+    while (k_ > 0 && a_ < b_) {
+      --k_;
+      b_next_ = b_;
+      b_ -= b_drop_;
+      b_drop_ -= r8_;
+    }
   }
 
  private:
-  // b_ = (2k - 1)^2 r^2 and b_next_ = (2k + 1)^2 r^2 bound 4 R^2 (r^2 - t^2)
-  // for k; a difference under near_lo_ (or near_hi_) puts v within 2^-20 of
-  // k - 1/2 (or k + 1/2).
-  void set_k(i64 k) {
-    k_ = k;
-    b_ = (2 * k - 1) * (2 * k - 1) * r2_;
-    b_next_ = (2 * k + 1) * (2 * k + 1) * r2_;
-    near_lo_ = ((8 * k * r2_) >> 20) + 1;
-    near_hi_ = (((8 * k + 4) * r2_) >> 20) + 1;
-  }
-
   i64 t_, r_other_, r_;
   bool exact_ = false;
-  i64 r2_ = 0, a_ = 0, da_ = 0, k_ = 0, b_ = 0, b_next_ = 0, near_lo_ = 0, near_hi_ = 0;
+  // a_ = 4 R^2 (r^2 - t^2), falling by step_ to the next t; b_ = (2k - 1)^2 r^2
+  // and b_next_ = (2k + 1)^2 r^2 bound it for k, and b_drop_ takes b_ to k - 1.
+  i64 a_ = 0, step_ = 0, step_growth_ = 0, r8_ = 0, near_ = 0;
+  i64 k_ = 0, b_ = 0, b_next_ = 0, b_drop_ = 0;
 };
 
 // Degrees counter-clockwise from 3 o'clock; an end below the start runs
@@ -166,54 +175,203 @@ class SweepTest {
   bool wide_ = false;
 };
 
+// Where along one axis's walk the sweep may start or stop keeping pixels:
+// the steps within a few of each cut are asked one by one, and between them
+// a run along one side of the curve is asked once, at its first pixel.
+// Along one side the angle only turns one way, and a circle's pixel four
+// steps from where a line meets the circle is over 2 / r radians off the
+// line (the arc covers at least the steps, the rounding less than 0.9 / r),
+// far beyond the angle's rounding: all of the run agrees. Ellipses, small
+// circles and huge ones ask at every pixel.
+struct Cuts {
+  bool every = false;
+  int n = 0;
+  i64 from[2] = {};  // each window is from..from + 7
+
+  // The windows for the walk along x (by columns) or y (by rows).
+  static Cuts of(const SweepTest& sweep, i64 rx, i64 ry, bool by_columns) {
+    Cuts cuts;
+    if (sweep.full()) return cuts;
+    constexpr i64 kSmallest = 16, kLargest = i64{1} << 20;
+    if (rx != ry || rx < kSmallest || rx > kLargest) {
+      cuts.every = true;
+      return cuts;
+    }
+    const Sweep& w = sweep.sweep();
+    for (double deg : {w.start, w.start + w.span}) {
+      const double a = deg * kPi / 180.0;
+      const double t = static_cast<double>(rx) * std::fabs(by_columns ? std::cos(a) : std::sin(a));
+      i64 f = static_cast<i64>(std::floor(t)) - 3;
+      if (cuts.n == 1 && f < cuts.from[0]) std::swap(f, cuts.from[0]);
+      cuts.from[cuts.n++] = f;
+    }
+    return cuts;
+  }
+
+  // The end of the run from t (<= last) and whether its steps are asked one by one.
+  i64 run_end(i64 t, i64 last, bool& one_by_one) const {
+    one_by_one = every;
+    if (every) return last;
+    i64 end = last;
+    for (int k = 0; k < n; ++k) {
+      if (t >= from[k] && t <= from[k] + 7) {
+        one_by_one = true;
+        return std::min(from[k] + 7, last);
+      }
+      if (from[k] > t) end = std::min(end, from[k] - 1);
+    }
+    return end;
+  }
+};
+
 // Steps t away from the centre along one axis, both ways, over the part of
-// 0..limit that the clip's lo..hi on that axis lets through; emit(t, a)
-// gets each step and the curve's offset a across it, on both sides.
-template <typename Emit>
-void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, Emit&& emit) {
+// 0..limit that the clip's lo..hi on that axis lets through; emit(pen, u, a)
+// gets each pixel the sweep keeps, u = +-t and a the curve's offset across
+// it, on either side; keep(u, a) is the sweep's answer. The pen is copied
+// in and out, so that in the loop it is a local no pixel store can alias.
+template <typename Keep, typename P, typename Emit>
+void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, const Cuts& cuts, Keep&& keep,
+          P& pen_out, Emit&& emit) {
+  P pen = pen_out;
   for (int sign : {1, -1}) {
     const i64 first = std::max<i64>(sign > 0 ? lo - centre : centre - hi, sign > 0 ? 0 : 1);
     const i64 last = std::min(sign > 0 ? hi - centre : centre - lo, limit);
-    if (first > last) continue;
-    RoundedAcross offsets(r_across, first, r_along);
-    for (i64 t = first; t <= last; ++t, offsets.next()) {
-      const i64 a = offsets.value();
-      emit(sign * t, a);
-      if (a != 0) emit(sign * t, -a);
+    i64 t = first;
+    while (t <= last) {
+      bool one_by_one;
+      i64 end = cuts.run_end(t, last, one_by_one);
+      RoundedAcross offsets(r_across, t, r_along);
+      if (one_by_one) {
+        for (; t <= end; ++t, offsets.next()) {
+          const i64 a = offsets.value();
+          if (keep(sign * t, a)) emit(pen, sign * t, a);
+          if (a != 0 && keep(sign * t, -a)) emit(pen, sign * t, -a);
+        }
+        continue;
+      }
+      i64 a = offsets.value();
+      if (a == 0) end = t;  // the two sides meet: the sides past it are asked afresh
+      const bool near = keep(sign * t, a), far = a != 0 && keep(sign * t, -a);
+      if (!near && !far) {
+        t = end + 1;
+        continue;
+      }
+      for (; t <= end; ++t, offsets.next()) {
+        a = offsets.value();
+        if (near) emit(pen, sign * t, a);
+        if (a != 0 && far) emit(pen, sign * t, -a);
+      }
     }
   }
+  pen_out = pen;
 }
 
-// Calls plot(x, y, dx, dy) for every outline pixel whose centre-relative
-// column (by columns) or row (by rows) lies inside the clip.
-template <typename Plot>
-void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, Plot&& plot) {
+// Calls plot(pen, x, y) for every outline pixel the sweep keeps (keep(dx, dy)
+// says, for the pixel at that offset) whose centre-relative column (by
+// columns) or row (by rows) lies inside the clip.
+template <typename Keep, typename P, typename Plot>
+void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest& sweep, Keep&& keep, P& pen,
+                     Plot&& plot) {
   const double diag = std::sqrt(static_cast<double>(rx) * rx + static_cast<double>(ry) * ry);
   // Both walks reach up to and past the 45-degree point (rounded up), so
   // the two halves meet without a gap there.
   const i64 by_columns = diag == 0 ? 0 : static_cast<i64>(std::ceil(static_cast<double>(rx) * rx / diag));
   const i64 by_rows = diag == 0 ? 0 : static_cast<i64>(std::ceil(static_cast<double>(ry) * ry / diag));
-  walk(cx, c.x0, c.x1, by_columns, rx, ry, [&](i64 u, i64 v) { plot(cx + u, cy + v, u, v); });
-  walk(cy, c.y0, c.y1, by_rows, ry, rx, [&](i64 v, i64 u) { plot(cx + u, cy + v, u, v); });
+  walk(cx, c.x0, c.x1, by_columns, rx, ry, Cuts::of(sweep, rx, ry, true),
+       [&](i64 u, i64 v) { return keep(u, v); }, pen, [&](P& p, i64 u, i64 v) { plot(p, cx + u, cy + v); });
+  walk(cy, c.y0, c.y1, by_rows, ry, rx, Cuts::of(sweep, rx, ry, false),
+       [&](i64 v, i64 u) { return keep(u, v); }, pen, [&](P& p, i64 v, i64 u) { plot(p, cx + u, cy + v); });
+}
+
+// A whole thin outline, walked as ellipse_outline walks it but in tight
+// loops: the offsets first, shared by both directions of an axis (and by
+// both axes of a circle: its offsets are the same), then the stores, with
+// the clip across the walk and the damage held in registers (inside: all of
+// it lies inside the clip, and its box is the damage).
+template <bool kInside>
+void full_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
+  std::uint8_t* const frame = s.pixels.data();
+  const auto colour = static_cast<std::uint8_t>(s.color);
+  i64 bx0 = kScreenWidth, by0 = kScreenHeight, bx1 = -1, by1 = -1;
+  const double diag = std::sqrt(static_cast<double>(rx) * rx + static_cast<double>(ry) * ry);
+  // The offsets of t = from..to; a walk's steps lie in the clip, so the
+  // steps of both directions together number at most a screen's width.
+  i64 offsets[kScreenWidth + 1];
+  i64 from = 0, to = -1, offsets_along = -1;
+  for (const bool by_columns : {true, false}) {
+    const i64 r_along = by_columns ? rx : ry, r_across = by_columns ? ry : rx;
+    const i64 centre = by_columns ? cx : cy, other = by_columns ? cy : cx;
+    const i64 lo = by_columns ? c.x0 : c.y0, hi = by_columns ? c.x1 : c.y1;
+    const i64 across_lo = by_columns ? c.y0 : c.x0, across_hi = by_columns ? c.y1 : c.x1;
+    const i64 limit = diag == 0 ? 0 : static_cast<i64>(std::ceil(static_cast<double>(r_along) * r_along / diag));
+    const i64 step = by_columns ? 1 : kScreenWidth, across_step = by_columns ? kScreenWidth : 1;
+    i64 first[2], last[2];
+    for (int k = 0; k < 2; ++k) {
+      first[k] = std::max<i64>(k == 0 ? lo - centre : centre - hi, k == 0 ? 0 : 1);
+      last[k] = std::min(k == 0 ? hi - centre : centre - lo, limit);
+    }
+    const i64 need_from = std::min(first[0] <= last[0] ? first[0] : first[1], first[1] <= last[1] ? first[1] : first[0]);
+    const i64 need_to = std::max(first[0] <= last[0] ? last[0] : -1, first[1] <= last[1] ? last[1] : -1);
+    if (need_from > need_to) continue;
+    if (offsets_along != r_along || r_across != r_along || need_from < from || need_to > to) {
+      from = need_from;
+      to = need_to;
+      offsets_along = r_along;
+      RoundedAcross across_of(r_across, from, r_along);
+      for (i64 t = from; t <= to; ++t, across_of.next()) offsets[t - from] = across_of.value();
+    }
+    for (int k = 0; k < 2; ++k) {
+      const i64 sign = k == 0 ? 1 : -1;
+      for (i64 t = first[k]; t <= last[k]; ++t) {
+        const i64 along = centre + sign * t, a = offsets[t - from];
+        std::uint8_t* const row = frame + along * step + other * across_step;
+        for (const i64 v : {a, -a}) {
+          const i64 w = other + v;
+          if (kInside || (w >= across_lo && w <= across_hi)) {
+            row[v * across_step] = colour;
+            if (!kInside) {
+              bx0 = std::min(bx0, by_columns ? along : w);
+              bx1 = std::max(bx1, by_columns ? along : w);
+              by0 = std::min(by0, by_columns ? w : along);
+              by1 = std::max(by1, by_columns ? w : along);
+            }
+          }
+          if (a == 0) break;
+        }
+      }
+    }
+  }
+  if (kInside)
+    touched(s, cx - rx, cy - ry, cx + rx, cy + ry);
+  else if (bx0 <= bx1)
+    touched(s, bx0, by0, bx1, by1);
 }
 
 // The outline in the drawing colour; thickness 3 paints a plus-shaped brush.
 void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest& sweep) {
+  const auto keep = [&](i64 dx, i64 dy) { return sweep.contains(dx, dy); };
+  const bool thick = s.line_settings.thickness == 3;
+  if (!thick && sweep.full()) {
+    // Wholly inside, its outermost pixels are the ends of its axes.
+    if (c.contains(cx - rx, cy - ry) && c.contains(cx + rx, cy + ry))
+      full_outline<true>(s, c, cx, cy, rx, ry);
+    else
+      full_outline<false>(s, c, cx, cy, rx, ry);
+    return;
+  }
   Pen pen(s, c, s.color);
-  if (s.line_settings.thickness != 3) {
-    ellipse_outline(c, cx, cy, rx, ry, [&](i64 x, i64 y, i64 dx, i64 dy) {
-      if (c.contains(x, y) && sweep.contains(dx, dy)) pen.store(x, y);
-    });
+  if (!thick) {
+    ellipse_outline(c, cx, cy, rx, ry, sweep, keep, pen, [](Pen& p, i64 x, i64 y) { p.put(x, y); });
   } else {
     // A thick outline just outside the clip still reaches into it.
     const Clip walk{c.x0 - 1, c.y0 - 1, c.x1 + 1, c.y1 + 1};
-    ellipse_outline(walk, cx, cy, rx, ry, [&](i64 x, i64 y, i64 dx, i64 dy) {
-      if (!walk.contains(x, y) || !sweep.contains(dx, dy)) return;
-      pen.put(x, y);
-      pen.put(x - 1, y);
-      pen.put(x + 1, y);
-      pen.put(x, y - 1);
-      pen.put(x, y + 1);
+    ellipse_outline(walk, cx, cy, rx, ry, sweep, keep, pen, [walk](Pen& p, i64 x, i64 y) {
+      if (!walk.contains(x, y)) return;
+      p.put(x, y);
+      p.put(x - 1, y);
+      p.put(x + 1, y);
+      p.put(x, y - 1);
+      p.put(x, y + 1);
     });
   }
   pen.finish(s);
