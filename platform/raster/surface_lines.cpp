@@ -29,6 +29,27 @@ void visible_steps(i64 start, int dir, i64 len, i64 lo, i64 hi, i64& first, i64&
   last = std::min<i64>(last, len);
 }
 
+// The minor offset at step i, q = (2 i dn + dm) / (2 dm), and its remainder
+// r. The ends of an unclipped line need no division; elsewhere the 64-bit
+// one serves whenever the product fits (always, on the screen).
+void minor_at(i64 i, i64 dn, i64 dm, i64& q, i64& r) {
+  if (i == 0 || i == dm) {
+    q = i == 0 ? 0 : dn;
+    r = dm;
+    return;
+  }
+  const i64 den = 2 * dm;
+  i64 num;
+  if (mul_add_fits(2 * i, dn, dm, num)) {
+    q = num / den;
+    r = num % den;
+    return;
+  }
+  const i128 wide = static_cast<i128>(2) * i * dn + dm;
+  q = static_cast<i64>(wide / den);
+  r = static_cast<i64>(wide % den);
+}
+
 }  // namespace
 
 // Pixel i of the line lies at major = m1 + sm * i and minor = n1 + sn * round(i * dn / dm),
@@ -52,24 +73,16 @@ void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int
     if (pattern & 0x8000) put(s, c, x1, y1, colour);
     return;
   }
-  // Minor offset at `first`: q = (2 * first * dn + dm) / (2 * dm), r the remainder.
   const i64 den = 2 * dm;
-  i64 q, r, num64;
-  if (mul_add_fits(2 * first, dn, dm, num64)) {
-    q = num64 / den;
-    r = num64 % den;
-  } else {
-    const i128 num = static_cast<i128>(2) * first * dn + dm;
-    q = static_cast<i64>(num / den);
-    r = static_cast<i64>(num % den);
-  }
+  i64 q, r, q_last, r_last;
+  minor_at(first, dn, dm, q, r);
+  minor_at(last, dn, dm, q_last, r_last);
   const bool solid = (pattern & 0xFFFF) == 0xFFFF;
   // Walk the frame index: the major axis is already inside the clip, so
   // only the minor coordinate needs checking.
   const i64 n_lo = x_major ? c.y0 : c.x0, n_hi = x_major ? c.y1 : c.x1;
   // The pixels lie between the first and the last visible step: that box,
   // its minor side clipped, is what the line may touch.
-  const i64 q_last = static_cast<i64>((static_cast<i128>(2) * last * dn + dm) / den);
   const i64 n_from = std::max(std::min(n1 + sn * q, n1 + sn * q_last), n_lo);
   const i64 n_to = std::min(std::max(n1 + sn * q, n1 + sn * q_last), n_hi);
   if (n_from > n_to) return;

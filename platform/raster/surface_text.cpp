@@ -33,6 +33,31 @@ i64 to_pixels(i64 half_units, Ratio r) {
   return floor_div(static_cast<i128>(half_units) * r.num + r.den, static_cast<i128>(2) * r.den);
 }
 
+// to_pixels for the many points of one call at one ratio: the division by
+// 2 den as a multiplication by its reciprocal, put right by one either way
+// (the product is within a quarter of the quotient while the numerator stays
+// under 2^50; past that, and where it does not fit, to_pixels itself).
+class PixelScale {
+ public:
+  explicit PixelScale(Ratio r) : r_(r), inv_(1.0 / (2.0 * static_cast<double>(r.den))) {}
+  i64 operator()(i64 half_units) const {
+    constexpr i64 kFast = i64{1} << 50;
+    i64 n;
+    if (!mul_add_fits(half_units, r_.num, r_.den, n) || n >= kFast || n <= -kFast) return to_pixels(half_units, r_);
+    const i64 d = 2 * r_.den;
+    i64 q = static_cast<i64>(static_cast<double>(n) * inv_);
+    if (q * d > n)
+      --q;
+    else if ((q + 1) * d <= n)
+      ++q;
+    return q;
+  }
+
+ private:
+  Ratio r_;
+  double inv_;
+};
+
 struct Scale {
   Ratio x, y;
 };
@@ -98,19 +123,23 @@ void draw_bitmap(Placer& p, std::string_view text, i64 size) {
 
 void draw_stroked(Placer& p, std::string_view text, Scale sc) {
   const StrokePoint* points = stroke_points();
+  const PixelScale px(sc.x), py(sc.y);
   i64 pen = 0;  // half units
   for (unsigned char c : text) {
     const StrokeGlyph& g = stroke_glyph(c);
-    const auto px = [&](i64 x) { return to_pixels(pen + x - g.left, sc.x); };
-    const auto py = [&](i64 y) { return to_pixels(y - kStrokeTop, sc.y); };
-    if (g.filled) p.rect(px(g.fx0), py(g.fy0), px(g.fx1) - 1, py(g.fy1) - 1);
+    const i64 left = pen - g.left;
+    if (g.filled) p.rect(px(left + g.fx0), py(g.fy0 - kStrokeTop), px(left + g.fx1) - 1, py(g.fy1 - kStrokeTop) - 1);
+    // Each point placed once; a stroke runs from the one before.
+    i64 ax = 0, ay = 0;
     for (int i = 0; i < g.count; ++i) {
       const StrokePoint& b = points[g.first + i];
-      const bool lone = b.move && (i + 1 == g.count || points[g.first + i + 1].move);
-      if (lone) p.segment(px(b.x), py(b.y), px(b.x), py(b.y));
-      if (b.move) continue;
-      const StrokePoint& a = points[g.first + i - 1];
-      p.segment(px(a.x), py(a.y), px(b.x), py(b.y));
+      const i64 bx = px(left + b.x), by = py(b.y - kStrokeTop);
+      if (!b.move)
+        p.segment(ax, ay, bx, by);
+      else if (i + 1 == g.count || points[g.first + i + 1].move)
+        p.segment(bx, by, bx, by);  // a lone point
+      ax = bx;
+      ay = by;
     }
     pen += g.right - g.left;
   }
