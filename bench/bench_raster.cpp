@@ -1,0 +1,240 @@
+// The raster's primitives beside plain loops that draw the same shapes into
+// a bare frame buffer (a bounds test and a byte store a pixel): what the
+// drawing costs over the pixels themselves. Goals, printed at the end:
+//   rings      3,120 circles of radius 10-150 within 1.5x of a midpoint loop
+//   text       stroked text within 2x of Bresenham over its segments
+//   lines      10,000 short lines within 2x of Bresenham
+//   pie slices 11 slices making up a disc of radius 76 within 3x of one
+//              fillellipse of that disc
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bench/ratios.h"
+#include "platform/raster/font_stroked.h"
+#include "platform/raster/surface.h"
+
+namespace talvenik {
+namespace {
+
+constexpr int kPlotLeft = 30, kPlotTop = 30, kPlotRight = 579, kPlotBottom = 440;
+
+struct PlainFrame {
+  Frame frame{};
+  void put(int x, int y, int c) {
+    if (x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight)
+      frame[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(c);
+  }
+};
+
+void plain_midpoint_circle(PlainFrame& f, int cx, int cy, int r, int c) {
+  int x = r, y = 0, d = 1 - r;
+  while (y <= x) {
+    f.put(cx + x, cy + y, c);
+    f.put(cx - x, cy + y, c);
+    f.put(cx + x, cy - y, c);
+    f.put(cx - x, cy - y, c);
+    f.put(cx + y, cy + x, c);
+    f.put(cx - y, cy + x, c);
+    f.put(cx + y, cy - x, c);
+    f.put(cx - y, cy - x, c);
+    ++y;
+    if (d < 0) {
+      d += 2 * y + 1;
+    } else {
+      --x;
+      d += 2 * (y - x) + 1;
+    }
+  }
+}
+
+void plain_bresenham(PlainFrame& f, int x1, int y1, int x2, int y2, int c) {
+  const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1), sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
+  int e = dx + dy;
+  for (;;) {
+    f.put(x1, y1, c);
+    if (x1 == x2 && y1 == y2) return;
+    const int e2 = 2 * e;
+    if (e2 >= dy) {
+      e += dy;
+      x1 += sx;
+    }
+    if (e2 <= dx) {
+      e += dx;
+      y1 += sy;
+    }
+  }
+}
+
+struct Segment {
+  int x1, y1, x2, y2;
+};
+
+// --- rings
+
+struct Ring {
+  int x, y, r;
+};
+
+std::vector<Ring> rings() {
+  std::mt19937 rng(1);
+  std::uniform_int_distribution<int> x(kPlotLeft, kPlotRight), y(kPlotTop, kPlotBottom);
+  std::vector<Ring> v;
+  for (int i = 0; i < 3120; ++i) v.push_back({x(rng), y(rng), 10 + i % 141});
+  return v;
+}
+
+void BM_Rings_Circle(benchmark::State& state) {
+  Surface s;
+  const std::vector<Ring> v = rings();
+  for (auto _ : state) {
+    for (const Ring& g : v) s.circle(g.x, g.y, g.r);
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+}
+BENCHMARK(BM_Rings_Circle)->Unit(benchmark::kMicrosecond);
+
+void BM_Rings_PlainMidpoint(benchmark::State& state) {
+  PlainFrame f;
+  const std::vector<Ring> v = rings();
+  for (auto _ : state) {
+    for (const Ring& g : v) plain_midpoint_circle(f, g.x, g.y, g.r, 15);
+    benchmark::DoNotOptimize(f.frame.data());
+  }
+}
+BENCHMARK(BM_Rings_PlainMidpoint)->Unit(benchmark::kMicrosecond);
+
+// --- stroked text: lines of the pages at size 1 (half units to pixels as
+// (h + 2) / 4) and the title at size 4 ((h + 1) / 2)
+
+const std::vector<std::string>& page_lines() {
+  static const std::vector<std::string> lines = {
+      "VELTROSIC GRAPHING PROGRAM", "Press any key to continue", "1 = FAST   5 = NORMAL   10 = SLOW",
+      "Random dot plot of 599 points", "X: 12345  Y: -678.25  Z: 0.0001", "abcdefghijklmnopqrstuvwxyz 0123456789",
+      "THE QUICK BROWN FOX JUMPS OVER THE LAZY DOG", "(c) frames per second: 1500"};
+  return lines;
+}
+
+// The segments outtext draws for the lines at `size` (1 or 4), each line
+// 40 pixels below the one before, from (10, 20).
+std::vector<Segment> text_segments(int size) {
+  const int num = 1, den = size == 4 ? 1 : 2;
+  const auto to_px = [&](int h) {
+    const int n = h * num + den, d = 2 * den;
+    return n >= 0 ? n / d : -((-n + d - 1) / d);
+  };
+  std::vector<Segment> out;
+  const StrokePoint* pts = stroke_points();
+  int row = 20;
+  for (const std::string& line : page_lines()) {
+    int pen = 0;
+    for (unsigned char ch : line) {
+      const StrokeGlyph& g = stroke_glyph(ch);
+      for (int i = 1; i < g.count; ++i) {
+        const StrokePoint &a = pts[g.first + i - 1], &b = pts[g.first + i];
+        if (b.move) continue;
+        out.push_back({10 + to_px(pen + a.x - g.left), row + to_px(a.y - kStrokeTop), 10 + to_px(pen + b.x - g.left),
+                       row + to_px(b.y - kStrokeTop)});
+      }
+      pen += g.right - g.left;
+    }
+    row += 40;
+  }
+  return out;
+}
+
+void BM_StrokedText_Outtext(benchmark::State& state) {
+  Surface s;
+  s.settextstyle(1, 0, static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    int row = 20;
+    for (const std::string& line : page_lines()) {
+      s.moveto(10, row);
+      s.outtext(line);
+      row += 40;
+    }
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+}
+BENCHMARK(BM_StrokedText_Outtext)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+void BM_StrokedText_PlainBresenham(benchmark::State& state) {
+  PlainFrame f;
+  const std::vector<Segment> segments = text_segments(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    for (const Segment& g : segments) plain_bresenham(f, g.x1, g.y1, g.x2, g.y2, 15);
+    benchmark::DoNotOptimize(f.frame.data());
+  }
+  state.SetLabel(std::to_string(segments.size()) + " segments");
+}
+BENCHMARK(BM_StrokedText_PlainBresenham)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// --- short lines, 1 to 24 pixels long, all over the plot area
+
+std::vector<Segment> short_lines() {
+  std::mt19937 rng(2);
+  std::uniform_int_distribution<int> x(kPlotLeft, kPlotRight), y(kPlotTop, kPlotBottom), d(-23, 23);
+  std::vector<Segment> v;
+  for (int i = 0; i < 10000; ++i) {
+    const int x1 = x(rng), y1 = y(rng);
+    v.push_back({x1, y1, x1 + d(rng), y1 + d(rng)});
+  }
+  return v;
+}
+
+void BM_ShortLines_Line(benchmark::State& state) {
+  Surface s;
+  const std::vector<Segment> v = short_lines();
+  for (auto _ : state) {
+    for (const Segment& g : v) s.line(g.x1, g.y1, g.x2, g.y2);
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+}
+BENCHMARK(BM_ShortLines_Line)->Unit(benchmark::kMicrosecond);
+
+void BM_ShortLines_PlainBresenham(benchmark::State& state) {
+  PlainFrame f;
+  const std::vector<Segment> v = short_lines();
+  for (auto _ : state) {
+    for (const Segment& g : v) plain_bresenham(f, g.x1, g.y1, g.x2, g.y2, 15);
+    benchmark::DoNotOptimize(f.frame.data());
+  }
+}
+BENCHMARK(BM_ShortLines_PlainBresenham)->Unit(benchmark::kMicrosecond);
+
+// --- pie slices: a disc of radius 76 in 11 slices, against one fillellipse of it
+
+void BM_PieSlices11_Pieslice(benchmark::State& state) {
+  Surface s;
+  s.setfillstyle(1, 4);
+  for (auto _ : state) {
+    for (int k = 0; k < 11; ++k) s.pieslice(300, 240, k * 360 / 11, (k + 1) * 360 / 11, 76);
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+}
+BENCHMARK(BM_PieSlices11_Pieslice)->Unit(benchmark::kMicrosecond);
+
+void BM_PieSlices11_Fillellipse(benchmark::State& state) {
+  Surface s;
+  s.setfillstyle(1, 4);
+  for (auto _ : state) {
+    s.fillellipse(300, 240, 76, 76);
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+}
+BENCHMARK(BM_PieSlices11_Fillellipse)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace talvenik
+
+int main(int argc, char** argv) {
+  return talvenik::run_with_ratios(argc, argv,
+                                   {{"BM_Rings_Circle", "BM_Rings_PlainMidpoint", 1.5},
+                                    {"BM_StrokedText_Outtext/1", "BM_StrokedText_PlainBresenham/1", 2.0},
+                                    {"BM_StrokedText_Outtext/4", "BM_StrokedText_PlainBresenham/4", 2.0},
+                                    {"BM_ShortLines_Line", "BM_ShortLines_PlainBresenham", 2.0},
+                                    {"BM_PieSlices11_Pieslice", "BM_PieSlices11_Fillellipse", 3.0}});
+}
