@@ -395,15 +395,26 @@ void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
 
 // Fills the pixels of the disc of radius r whose angle lies in the sweep.
 // Along a row the answer changes only where the start or end line crosses
-// it (and at the centre): the pixels within two of each crossing are tested
-// one by one, each run between them by one of its pixels and then filled
-// whole. A pixel two columns from a line is over 0.03 / r radians off it,
-// far beyond the angle's rounding, so a run's pixels all agree; past
-// kRunRadius that margin thins, and every pixel is tested.
+// it (and at the centre): the two pixels at each crossing are tested one by
+// one, each run between them by one of its pixels and then filled whole. A
+// pixel a column or more from a line is over 0.017 / r radians off it, far
+// beyond the angle's rounding, so a run's pixels all agree; past kRunRadius
+// that margin thins, and every pixel is tested.
 void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTest& sweep) {
   constexpr i64 kRunRadius = i64{1} << 20;
-  const i64 top = std::max(cy - r, c.y0), bottom = std::min(cy + r, c.y1);
-  const double start = sweep.sweep().start * kPi / 180.0, end = (sweep.sweep().start + sweep.sweep().span) * kPi / 180.0;
+  const Sweep& arc = sweep.sweep();
+  const double start = arc.start * kPi / 180.0, end = (arc.start + arc.span) * kPi / 180.0;
+  // The slice's rows: between its centre, the ends of its two edges and the
+  // top or bottom of the disc where it takes them in (a degree wider, two
+  // rows more: no pixel of it lies outside).
+  const double rr = static_cast<double>(r);
+  double up = std::max({0.0, rr * std::sin(start), rr * std::sin(end)});
+  double down = std::min({0.0, rr * std::sin(start), rr * std::sin(end)});
+  const auto takes_in = [&](double deg) { return arc.contains(deg) || arc.contains(deg - 1) || arc.contains(deg + 1); };
+  if (takes_in(90)) up = rr;
+  if (takes_in(270)) down = -rr;
+  const i64 top = std::max({cy - r, c.y0, cy - static_cast<i64>(std::ceil(up)) - 2});
+  const i64 bottom = std::min({cy + r, c.y1, cy - static_cast<i64>(std::floor(down)) + 2});
   // Columns per row down along each line (none for a level one, which
   // meets no row but the centre's).
   double run[2];
@@ -419,12 +430,12 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
         if (sweep.contains(x - cx, dy)) fill_span(s, c, y, x, x);
       continue;
     }
-    // The columns tested one by one: from[k]..from[k] + 3, in order.
+    // The columns tested one by one: from[k]..from[k] + 1, in order.
     i64 from[3];
     int n = 0;
     const auto near = [&](double col) {
-      if (!(col > static_cast<double>(x0 - 3) && col < static_cast<double>(x1 + 3))) return;
-      i64 f = static_cast<i64>(std::floor(col)) - 1;
+      if (!(col > static_cast<double>(x0 - 2) && col < static_cast<double>(x1 + 2))) return;
+      const i64 f = static_cast<i64>(std::floor(col));
       int k = n++;
       for (; k > 0 && from[k - 1] > f; --k) from[k] = from[k - 1];
       from[k] = f;
@@ -439,7 +450,7 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
         x = run_end + 1;
       }
       if (k == n) break;
-      for (x = std::max(x, from[k]); x <= std::min(from[k] + 3, x1); ++x)
+      for (x = std::max(x, from[k]); x <= std::min(from[k] + 1, x1); ++x)
         if (sweep.contains(x - cx, dy)) fill_span(s, c, y, x, x);
     }
   }

@@ -50,6 +50,29 @@ void minor_at(i64 i, i64 dn, i64 dm, i64& q, i64& r) {
   r = static_cast<i64>(wide % den);
 }
 
+// A solid line with both ends inside the clip: every step is drawn, and
+// the ends' box is its damage.
+void inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour) {
+  const i64 adx = abs64(x2 - x1), ady = abs64(y2 - y1);
+  const i64 sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? kScreenWidth : -kScreenWidth;
+  const bool x_major = adx >= ady;
+  const i64 dm = x_major ? adx : ady, dn2 = 2 * (x_major ? ady : adx), den = 2 * dm;
+  const i64 major_step = x_major ? sx : sy, minor_step = x_major ? sy : sx;
+  touched(s, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  std::uint8_t* p = s.pixels.data() + y1 * kScreenWidth + x1;
+  const auto value = static_cast<std::uint8_t>(colour);
+  i64 r = dm;
+  for (i64 i = 0; i <= dm; ++i) {
+    *p = value;
+    p += major_step;
+    r += dn2;
+    if (r >= den) {
+      r -= den;
+      p += minor_step;
+    }
+  }
+}
+
 }  // namespace
 
 // Pixel i of the line lies at major = m1 + sm * i and minor = n1 + sn * round(i * dn / dm),
@@ -57,6 +80,8 @@ void minor_at(i64 i, i64 dn, i64 dm, i64& q, i64& r) {
 // major axis are visited (at most a screen's width), so any length is cheap.
 void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int colour,
                   unsigned pattern) {
+  if ((pattern & 0xFFFF) == 0xFFFF && c.contains(x1, y1) && c.contains(x2, y2))
+    return inside_line(s, x1, y1, x2, y2, colour);
   const i64 adx = abs64(x2 - x1), ady = abs64(y2 - y1);
   const int sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
   const bool x_major = adx >= ady;

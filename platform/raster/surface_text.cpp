@@ -33,29 +33,59 @@ i64 to_pixels(i64 half_units, Ratio r) {
   return floor_div(static_cast<i128>(half_units) * r.num + r.den, static_cast<i128>(2) * r.den);
 }
 
-// to_pixels for the many points of one call at one ratio: the division by
-// 2 den as a multiplication by its reciprocal, put right by one either way
-// (the product is within a quarter of the quotient while the numerator stays
-// under 2^50; past that, and where it does not fit, to_pixels itself).
+// to_pixels for the font's points at one ratio, without a division for
+// each: a glyph point's half units are the glyph's start plus a font
+// coordinate (-128..127), so with start num = qs * 2 den + rs and
+// x num + den = qx * 2 den + rx (0 <= rs, rx < 2 den, by a table of the
+// coordinates) the pixel is qs + qx, one more when rs + rx reaches 2 den.
+// The table of each axis's last ratio is kept, since text keeps its size.
 class PixelScale {
  public:
-  explicit PixelScale(Ratio r) : r_(r), inv_(1.0 / (2.0 * static_cast<double>(r.den))) {}
-  i64 operator()(i64 half_units) const {
-    constexpr i64 kFast = i64{1} << 50;
-    i64 n;
-    if (!mul_add_fits(half_units, r_.num, r_.den, n) || n >= kFast || n <= -kFast) return to_pixels(half_units, r_);
+  enum Axis { kX, kY };
+  PixelScale(Ratio r, Axis axis) : r_(r), t_(table_for(r, axis)) {}
+
+  // The glyph starting at `start` half units (its font coordinates follow).
+  void start_at(i64 start) {
     const i64 d = 2 * r_.den;
-    i64 q = static_cast<i64>(static_cast<double>(n) * inv_);
-    if (q * d > n)
-      --q;
-    else if ((q + 1) * d <= n)
-      ++q;
-    return q;
+    i64 n;
+    exact_ = mul_add_fits(start, r_.num, 0, n);
+    if (!exact_) {
+      start_ = start;
+      return;
+    }
+    qs_ = floor_div(n, d);
+    rs_ = n - qs_ * d;
+  }
+  i64 operator()(int coordinate) const {
+    if (!exact_) return to_pixels(start_ + coordinate, r_);
+    const std::size_t k = static_cast<std::size_t>(coordinate + 128);
+    return qs_ + t_.q[k] + (rs_ + t_.r[k] >= 2 * r_.den ? 1 : 0);
   }
 
  private:
+  struct Table {
+    Ratio ratio{0, 0};
+    i64 q[256], r[256];
+  };
+  static const Table& table_for(Ratio r, Axis axis) {
+    thread_local Table tables[2];
+    Table& t = tables[axis];
+    if (t.ratio.num == r.num && t.ratio.den == r.den) return t;
+    t.ratio = r;
+    const i64 d = 2 * r.den;
+    for (int x = -128; x < 128; ++x) {
+      const i64 n = static_cast<i64>(x) * r.num + r.den;
+      const std::size_t k = static_cast<std::size_t>(x + 128);
+      t.q[k] = floor_div(n, d);
+      t.r[k] = n - t.q[k] * d;
+    }
+    return t;
+  }
+
   Ratio r_;
-  double inv_;
+  const Table& t_;
+  bool exact_ = true;
+  i64 start_ = 0, qs_ = 0, rs_ = 0;
 };
 
 struct Scale {
@@ -123,17 +153,18 @@ void draw_bitmap(Placer& p, std::string_view text, i64 size) {
 
 void draw_stroked(Placer& p, std::string_view text, Scale sc) {
   const StrokePoint* points = stroke_points();
-  const PixelScale px(sc.x), py(sc.y);
+  PixelScale px(sc.x, PixelScale::kX), py(sc.y, PixelScale::kY);
+  py.start_at(-kStrokeTop);
   i64 pen = 0;  // half units
   for (unsigned char c : text) {
     const StrokeGlyph& g = stroke_glyph(c);
-    const i64 left = pen - g.left;
-    if (g.filled) p.rect(px(left + g.fx0), py(g.fy0 - kStrokeTop), px(left + g.fx1) - 1, py(g.fy1 - kStrokeTop) - 1);
+    px.start_at(pen - g.left);
+    if (g.filled) p.rect(px(g.fx0), py(g.fy0), px(g.fx1) - 1, py(g.fy1) - 1);
     // Each point placed once; a stroke runs from the one before.
     i64 ax = 0, ay = 0;
     for (int i = 0; i < g.count; ++i) {
       const StrokePoint& b = points[g.first + i];
-      const i64 bx = px(left + b.x), by = py(b.y - kStrokeTop);
+      const i64 bx = px(b.x), by = py(b.y);
       if (!b.move)
         p.segment(ax, ay, bx, by);
       else if (i + 1 == g.count || points[g.first + i + 1].move)
