@@ -195,6 +195,33 @@ TEST(SurfaceText, UserSizeAppliesAtOnceUntilTheNextStyle) {
   EXPECT_EQ(b.textwidth("12"), 16);
 }
 
+// Each axis takes its own ratio, whatever was drawn before: the drawn box of
+// a line at a user scale is the full-size box scaled on each axis, and the
+// same scale after another draws the same pixels again.
+TEST(SurfaceText, UserScalesKeepToTheirAxes) {
+  struct Scale {
+    int multx, divx, multy, divy;
+  };
+  const Scale scales[] = {{2, 1, 1, 2}, {1, 2, 3, 1}, {5, 3, 1, 4}, {1, 1, 1, 1}, {3, 1, 3, 1}};
+  const auto draw = [](const Scale& k) {
+    Surface s = styled(1, 0, 4);
+    s.setusercharsize(k.multx, k.divx, k.multy, k.divy);
+    s.moveto(10, 10);
+    s.outtext("HEH");
+    return s;
+  };
+  const Box full = drawn(draw({1, 1, 1, 1}));
+  for (const Scale& k : scales) {
+    const Surface first = draw(k);
+    const Box b = drawn(first);
+    const double sx = static_cast<double>(k.multx) / k.divx, sy = static_cast<double>(k.multy) / k.divy;
+    EXPECT_NEAR(b.x1 - b.x0, (full.x1 - full.x0) * sx, 2 + sx) << k.multx << "/" << k.divx;
+    EXPECT_NEAR(b.y1 - b.y0, (full.y1 - full.y0) * sy, 2 + sy) << k.multy << "/" << k.divy;
+    for (const Scale& other : scales) draw(other);
+    EXPECT_EQ(draw(k).pixels, first.pixels) << k.multx << "/" << k.divx << " " << k.multy << "/" << k.divy;
+  }
+}
+
 TEST(SurfaceText, HugeScalesAndLongTextStayCheap) {
   Surface s = styled(1, 0, 1);
   s.setusercharsize(30000, 1, 30000, 1);
