@@ -1,5 +1,6 @@
 // The caption boxes (one of ten captions in a filled box with a shadow) and
 // the computer diagnostic panel.
+#include "platform/runtime/classic_steps.h"
 #include "scenes_one/scene_one.h"
 
 namespace talvenik {
@@ -14,15 +15,10 @@ struct Panel {
 };
 
 void draw_panel(const Panel& p) {
-  setcolor(7);
-  rectangle(p.shadow[0], p.shadow[1], p.shadow[2], p.shadow[3]);
-  setfillstyle(1, 8);
-  floodfill(p.shadow_seed[0], p.shadow_seed[1], 7);
-  setcolor(p.rim);
-  rectangle(p.box[0], p.box[1], p.box[2], p.box[3]);
+  framed_fill(7, p.shadow[0], p.shadow[1], p.shadow[2], p.shadow[3], 8, p.shadow_seed[0], p.shadow_seed[1]);
+  frame(p.rim, p.box[0], p.box[1], p.box[2], p.box[3]);
   settextstyle(1, 0, 3);
-  setfillstyle(1, p.fill);
-  floodfill(p.box_seed[0], p.box_seed[1], p.rim);
+  fill_inside(p.fill, p.box_seed[0], p.box_seed[1], p.rim);
 }
 
 struct CaptionBox {

@@ -4,6 +4,25 @@
 
 namespace talvenik {
 
+namespace {
+
+// Fills a board's table column by column with random(below), printing each
+// number in base `radix` in its cell; the board's columns start at `left`.
+// The scratch k, j and cz are the loop's, as the scenes that follow see them.
+template <int Columns, int Rows>
+void fill_table(SceneOne& one, Int (&table)[Columns][Rows], int left, int below, int radix) {
+  for (one.k = 0; one.k < Columns; one.k++) {
+    for (one.j = 0; one.j < Rows; one.j++) {
+      one.cz = random(below);
+      table[one.k][one.j] = one.cz;
+      moveto(40 * one.k + left, 20 * one.j + 100);
+      itoa(one.cz, one.string, radix); outtext(one.string);
+    }
+  }
+}
+
+}  // namespace
+
 void SceneOne::two_boxes() {
   Int Q[3][14], N[3][14], P[3][14];  // by column, then row
   c = random(5);
@@ -19,21 +38,11 @@ void SceneOne::two_boxes() {
   setcolor(c + 1);
   setusercharsize(1, 3, 1, 3);
 
-  auto fill_table = [this](Int (&table)[3][14], int left) {
-    for (k = 0; k < 3; k++) {
-      for (j = 0; j < 14; j++) {
-        cz = random(1000);
-        table[k][j] = cz;
-        moveto(40 * k + left, 20 * j + 100);
-        itoa(cz, string, 10); outtext(string);
-      }
-    }
-  };
-  fill_table(Q, 100);
+  fill_table(*this, Q, 100, 1000, 10);
   setcolor(c + 2);
-  fill_table(N, 250);
+  fill_table(*this, N, 250, 1000, 10);
   setcolor(c + 3);
-  fill_table(P, 400);
+  fill_table(*this, P, 400, 1000, 10);
 
   auto print_cell = [this](Int (&table)[3][14], int left) {
     moveto(40 * k + left, 20 * j + 100);
@@ -79,19 +88,9 @@ void SceneOne::xy_factors() {
   setcolor(c + 1);
   setusercharsize(1, 3, 1, 3);
 
-  auto fill_table = [this](Int (&table)[4][10], int left) {
-    for (k = 0; k < 4; k++) {
-      for (j = 0; j < 10; j++) {
-        cz = random(100);
-        table[k][j] = cz;
-        moveto(40 * k + left, 20 * j + 100);
-        itoa(cz, string, 5); outtext(string);
-      }
-    }
-  };
-  fill_table(X, 100);
+  fill_table(*this, X, 100, 100, 5);
   setcolor(c + 2);
-  fill_table(Y, 350);
+  fill_table(*this, Y, 350, 100, 5);
   delay(100);
 
   // Three cells of row 3 are highlighted in place.

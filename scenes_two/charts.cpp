@@ -1,7 +1,7 @@
 // Charts: sliding level markers, a polar grid, jagged spectrum traces under
 // a thick line, and two shadowed scatter panels joined by lines.
 #include "scenes_two/scene_two.h"
-#include "scenes_two/steps.h"
+#include "platform/runtime/classic_steps.h"
 
 namespace talvenik {
 

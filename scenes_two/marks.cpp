@@ -1,7 +1,7 @@
 // Marks and counts: a matrix of even numbers, charge symbols, random walks
 // from the centre, and a framed counter with lines to random circles.
 #include "scenes_two/scene_two.h"
-#include "scenes_two/steps.h"
+#include "platform/runtime/classic_steps.h"
 
 namespace talvenik {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "scenes_two/scene_two.h"
-#include "scenes_two/steps.h"
+#include "platform/runtime/classic_steps.h"
 
 namespace talvenik {
 
