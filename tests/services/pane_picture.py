@@ -7,6 +7,8 @@ and tells what picture it shows.
                                           run once ("0 1 2 3")
   pane_picture.py ppm FILE < capture      the screen as a picture, 8 x 16
                                           pixels a cell (convert it to PNG)
+  pane_picture.py extent < capture        the first and last row and column
+                                          of the cells not black ("1 38 5 94")
 """
 import re
 import sys
@@ -113,6 +115,10 @@ def main():
             if not seen or seen[-1] != c:
                 seen.append(c)
         print(' '.join(map(str, seen)))
+    elif sys.argv[1] == 'extent':
+        lit = [(y, x) for y, r in enumerate(rows) for x, cell in enumerate(r) if nearest_ega(cell_colour(cell))]
+        ys, xs = [y for y, _ in lit], [x for _, x in lit]
+        print(f'{min(ys)} {max(ys)} {min(xs)} {max(xs)}' if lit else 'none')
     elif sys.argv[1] == 'ppm':
         width = max(len(r) for r in rows)
         out = bytearray()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The terminal display in a real terminal (a tmux pane): the test card shows
-# in its colours, also after the pane shrinks and after another program
-# clears the screen; keys arrive in the classic
+# in its colours in the middle of the pane, also after the pane shrinks and
+# after another program clears the screen; after resizes nothing of the
+# picture stays behind on the normal screen; keys arrive in the classic
 # form; and the terminal settings after the program equal those before it,
 # whether it ended by a key, SIGINT (Ctrl+C), SIGTERM or SIGHUP, a crash, or
 # any other signal whose default action ends it.
@@ -19,13 +20,15 @@ trap 'tm kill-server 2>/dev/null' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# Runs the driver in a fresh 100 x 40 pane, between two `stty -a`; PREFIX
-# (say, env -u DISPLAY) goes before the driver's command.
+# Runs the driver in a fresh pane (PANE columns x rows, 100x40 if unset),
+# between two `stty -a`; PREFIX (say, env -u DISPLAY) goes before the
+# driver's command.
 start() {
   rm -f "$out"/log "$out"/status "$out"/before "$out"/after
   tm kill-server 2>/dev/null
   run=$((run + 1))
-  tm new-session -d -x 100 -y 40 \
+  local size=${PANE:-100x40}
+  tm new-session -d -x "${size%x*}" -y "${size#*x}" \
     "stty -a > '$out/before'; ${PREFIX:-} '$driver' --display terminal $* --log '$out/log'; echo \$? > '$out/status'; stty -a > '$out/after'; sleep 600"
   for _ in $(seq 300); do grep -q '^ready' "$out/log" 2>/dev/null && break; sleep 0.1; done
   pid=$(sed -n 's/^ready //p' "$out/log")
@@ -67,21 +70,44 @@ expect_rows() {
   done
 }
 
+# Checks that the picture stands in the middle of a COLS x ROWS pane: the
+# margins left and right, and above and below, differ by one cell at most.
+expect_centred() {
+  local what=$1 cols=$2 rows=$3 top bottom left right
+  for _ in $(seq 50); do
+    capture
+    read -r top bottom left right <<< "$(python3 "$picture" extent < "$out/pane.txt")"
+    [ "$top" != none ] && [ $(( left - (cols - 1 - right) )) -ge -1 ] && [ $(( left - (cols - 1 - right) )) -le 1 ] &&
+      [ $(( top - (rows - 1 - bottom) )) -ge -1 ] && [ $(( top - (rows - 1 - bottom) )) -le 1 ] && return
+    sleep 0.1
+  done
+  fail "$what: the picture spans rows $top..$bottom, columns $left..$right of $cols x $rows"
+}
+nothing_left() {
+  capture
+  grep -q '▀\|▄\|█\|▌\|▐' "$out/pane.txt" && fail "$1: the picture is still on the screen after the end"
+}
+
 # 1. The card: four rows of four colours.
 start
 expect_rows "pane" "3:0 1 2 3" "13:4 5 6 7" "23:8 9 10 11" "33:12 13 14 15"
 python3 "$picture" ppm "$out/pane.ppm" < "$out/pane.txt"
 
-# 2. A smaller pane still shows the whole card, scaled down.
+# 2. A smaller pane still shows the whole card, scaled down, in its middle
+#    (the black margins at the left count as colour 0); so does a tall one.
 tm resize-window -x 60 -y 20
-expect_rows "small pane" "1:0 1 2 3" "18:12 13 14 15"
+expect_rows "small pane" "1:0 1 2 3" "18:0 12 13 14 15"
+expect_centred "small pane" 60 20
+tm resize-window -x 60 -y 40
+expect_centred "tall pane" 60 40
+tm resize-window -x 60 -y 20
 
 # 2b. Another program clears the screen (as `clear` typed in a shell sharing
 #     the terminal would): the picture comes back by itself within seconds.
 printf '\033[H\033[2J' > "$(tm display -p '#{pane_tty}')"
 capture
 case "$(row_colours 1)" in "" | 0) ;; *) fail "the clear did not reach the pane: row 1 shows '$(row_colours 1)'" ;; esac
-expect_rows "after a clear" "1:0 1 2 3" "18:12 13 14 15"
+expect_rows "after a clear" "1:0 1 2 3" "18:0 12 13 14 15"
 
 # 3. Keys, a lone Escape among them; 'q' ends the driver with status 0 and
 #    leaves the alternate screen.
@@ -93,8 +119,21 @@ wait_for_keys 5
 tm send-keys Left F1 q
 finish 0 "q"
 [ "$(keys_seen)" = "0 80 13 97 27 0 75 0 59 113 " ] || fail "keys: got '$(keys_seen)'"
-capture
-grep -q '▀\|▄\|█' "$out/pane.txt" && fail "the picture is still on the screen after the end"
+nothing_left "q"
+
+# 3b. Resizes during the show (tmux reflows lines that wrapped when the
+#     screen is left at another width): growing, and shrinking then growing.
+for sizes in 80x24:120x40 120x40:60x20:120x40; do
+  IFS=: read -r first rest <<< "$sizes"
+  PANE=$first start
+  for size in ${rest//:/ }; do
+    tm resize-window -x "${size%x*}" -y "${size#*x}"
+    expect_centred "resized to $size" "${size%x*}" "${size#*x}"
+  done
+  tm send-keys q
+  finish 0 "q after resizes $sizes"
+  nothing_left "resizes $sizes"
+done
 
 # 4. Signals in the middle of delays, and in a long stretch without a wait
 #    (the signal handler itself puts the terminal back, a second later);
@@ -117,8 +156,7 @@ done
 # file size limit. The terminal is back, then the signal ends the driver.
 PREFIX="prlimit --fsize=4096 --core=0" start --mode fill
 finish 153 "SIGXFSZ at the file size limit"
-capture
-grep -q '▀\|▄\|█' "$out/pane.txt" && fail "SIGXFSZ: the picture is still on the screen after the end"
+nothing_left "SIGXFSZ"
 
 # 5. A display that cannot open: the failure report waits for a key in text
 #    mode; a key, or Ctrl+C there, leaves the settings as they were.

@@ -36,7 +36,8 @@ void ChafaCodes::reset(std::string& out) const {
 
 void ChafaCodes::move_to(std::string& out, int x, int y) const {
   gchar buf[CHAFA_TERM_SEQ_LENGTH_MAX];
-  const gchar* end = chafa_term_info_emit_cursor_to_pos(info_, buf, static_cast<guint>(x), static_cast<guint>(y));
+  const gchar* end = chafa_term_info_emit_cursor_to_pos(info_, buf, static_cast<guint>(x + origin_x_),
+                                                         static_cast<guint>(y + origin_y_));
   out.append(buf, static_cast<std::size_t>(end - buf));
 }
 

@@ -25,10 +25,12 @@ using Canvas = std::unique_ptr<ChafaCanvas, Unrefs<ChafaCanvas, chafa_canvas_unr
 using CanvasConfig = std::unique_ptr<ChafaCanvasConfig, Unrefs<ChafaCanvasConfig, chafa_canvas_config_unref>>;
 
 // Cursor and colour sequences as the terminal's entry in libchafa's
-// database writes them, for the colours of the canvas mode.
+// database writes them, for the colours of the canvas mode; cursor places
+// count from the cell (origin_x, origin_y) of the terminal.
 class ChafaCodes final : public TerminalCodes {
  public:
-  ChafaCodes(ChafaTermInfo* info, ChafaCanvasMode colours) : info_(info), colours_(colours) {}
+  ChafaCodes(ChafaTermInfo* info, ChafaCanvasMode colours, int origin_x = 0, int origin_y = 0)
+      : info_(info), colours_(colours), origin_x_(origin_x), origin_y_(origin_y) {}
   void reset(std::string& out) const override;
   void move_to(std::string& out, int x, int y) const override;
   void colours(std::string& out, std::optional<std::uint32_t> fg, std::optional<std::uint32_t> bg) const override;
@@ -36,6 +38,7 @@ class ChafaCodes final : public TerminalCodes {
  private:
   ChafaTermInfo* info_;
   ChafaCanvasMode colours_;
+  int origin_x_, origin_y_;
 };
 
 class ChafaEncoder {

@@ -1,6 +1,7 @@
 // The terminal display: libchafa turns the picture into coloured symbols,
-// sixels or kitty graphics, drawn over the alternate screen from its top
-// left corner. A present sends only what changed: in symbols mode the cells
+// sixels or kitty graphics, drawn over the alternate screen in its middle
+// (auto-wrap off, so a line written to the right margin never wraps: tmux
+// would reflow such lines when the size changes). A present sends only what changed: in symbols mode the cells
 // that differ from what the terminal shows; with sixel or kitty an image of
 // the rectangle of cells that changed. A new size (SIGWINCH, also after tmux
 // reattaches) repaints everything, and symbols mode repaints every few
@@ -10,18 +11,26 @@
 // changed at open is put back in the destructor, and from the signal path
 // when the program cannot get to a wait. A stop (Ctrl+Z) gives the terminal
 // back as it was; after the continue the display takes it again and draws
-// the whole picture.
+// the whole picture. Sizes from outside are bounded where they come in: a
+// cell size the terminal reports beyond any font's is taken as unknown, and
+// the picture has at most kMaxSymbolCols x kMaxSymbolRows cells, or, as an
+// image, kMaxImageWidth x kMaxImageHeight pixels; a larger terminal shows it
+// at that size in its middle. A hang-up (the terminal closed under the show)
+// ends the program as SIGHUP does; writes never hold up an ending (see
+// TerminalOutput), and key input is read in bounded amounts per turn.
 #include <chafa.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
@@ -39,6 +48,7 @@
 #include "platform/displays/terminal/kitty_images.h"
 #include "platform/displays/terminal/scaled_picture.h"
 #include "platform/displays/terminal/terminal_keys.h"
+#include "platform/displays/terminal/terminal_output.h"
 
 extern char** environ;
 
@@ -53,9 +63,27 @@ constexpr int kPresentIntervalMs = 80;
 constexpr int kRepaintEveryMs = 5000;
 constexpr int kQueryTimeoutMs = 250;
 constexpr int kEscapeTimeoutMs = 30;  // a lone ESC: the rest of a sequence comes at once
+// The most key bytes read in one turn: the queue holds 32, so a flood of keys
+// costs a bounded read a turn and the picture goes on being sent.
+constexpr std::size_t kReadBytes = 4096;
+// How long the leave-screen sequence may wait for a terminal that stopped
+// reading before it is given up.
+constexpr int kLeaveWaitMs = 200;
+// A cell of more pixels than this either way is a report to ignore (some
+// ptys give any number there): the picture then takes a cell of 10 x 20.
+constexpr int kMaxCellPixels = 256;
+// Symbols: quadrant glyphs show 2 x 2 picture pixels a cell, so more cells
+// than this would only repeat pixels.
+constexpr int kMaxSymbolCols = 320, kMaxSymbolRows = 240;
+// Sixel and kitty images: each picture pixel twice over at most; libchafa's
+// canvas, the resampled copy and the terminal's memory stay small.
+constexpr int kMaxImageWidth = 2 * kScreenWidth, kMaxImageHeight = 2 * kScreenHeight;
 
-constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?25l\x1b[2J";
-constexpr std::string_view kLeaveScreen = "\x1b[0m\x1b[?25h\x1b[?1049l";
+constexpr std::string_view kEnterScreen = "\x1b[?1049h\x1b[?25l\x1b[?7l\x1b[2J";
+// CAN first ends a sequence a stalled write may have cut off; the screen is
+// cleared before it is left, so nothing of the picture is reflowed onto the
+// normal screen at another width.
+constexpr std::string_view kLeaveScreen = "\x18\x1b[0m\x1b[2J\x1b[?7h\x1b[?25h\x1b[?1049l";
 constexpr std::string_view kClear = "\x1b[0m\x1b[2J";
 constexpr std::string_view kKittyDeleteAll = "\x1b_Ga=d,d=A\x1b\\";
 // The kitty graphics query (acknowledged only by terminals that have it),
@@ -74,26 +102,8 @@ std::atomic<bool> g_open{false};
 
 void emergency_restore() {  // async-signal-safe: write and tcsetattr only
   if (!g_open.exchange(false)) return;
-  [[maybe_unused]] auto n = ::write(g_saved.out_fd, kLeaveScreen.data(), kLeaveScreen.size());
+  TerminalOutput::write_now(g_saved.out_fd, kLeaveScreen);
   if (g_saved.have_termios) ::tcsetattr(g_saved.in_fd, TCSANOW, &g_saved.settings);
-}
-
-// False when the terminal went away (closed, hung up, a broken pipe).
-bool write_all(int fd, std::string_view s) {
-  while (!s.empty()) {
-    const ssize_t n = ::write(fd, s.data(), s.size());
-    if (n > 0) {
-      s.remove_prefix(static_cast<std::size_t>(n));
-    } else if (n < 0 && errno == EINTR) {
-      continue;
-    } else if (n < 0 && errno == EAGAIN) {
-      pollfd p{fd, POLLOUT, 0};
-      if (::poll(&p, 1, 1000) <= 0) return false;
-    } else {
-      return false;
-    }
-  }
-  return true;
 }
 
 // Waits up to timeout_ms for fd to be readable; false on a timeout.
@@ -102,21 +112,20 @@ bool readable(int fd, int timeout_ms) {
   return ::poll(&p, 1, timeout_ms) > 0;
 }
 
-// Appends what fd has now (a poll said readable); false when it hung up. The
-// descriptor stays blocking (it is shared with the shell), so each read
-// follows a poll.
+// Appends what fd has now, up to kReadBytes (a poll said readable); false
+// when it hung up. The descriptor stays blocking (it is shared with the
+// shell), so each read follows a poll.
 bool read_available(int fd, std::string& out) {
-  char buf[4096];
-  do {
+  char buf[kReadBytes];
+  for (;;) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return errno == EAGAIN;
     if (n == 0) return false;  // readable, yet nothing: the end
     out.append(buf, static_cast<std::size_t>(n));
-  } while (readable(fd, 0));
-  return true;
+    return true;
+  }
 }
-
 
 bool inside_tmux() {
   const char* tmux = std::getenv("TMUX");
@@ -137,9 +146,10 @@ TerminalSize terminal_size(int fd) {
   if (::ioctl(fd, TIOCGWINSZ, &ws) == 0 && ws.ws_col > 0 && ws.ws_row > 0) {
     s.cols = ws.ws_col;
     s.rows = ws.ws_row;
-    if (ws.ws_xpixel > 0 && ws.ws_ypixel > 0) {
-      s.cell_width = ws.ws_xpixel / ws.ws_col;
-      s.cell_height = ws.ws_ypixel / ws.ws_row;
+    const int w = ws.ws_xpixel / ws.ws_col, h = ws.ws_ypixel / ws.ws_row;
+    if (w > 0 && h > 0 && w <= kMaxCellPixels && h <= kMaxCellPixels) {
+      s.cell_width = w;
+      s.cell_height = h;
     }
   }
   return s;
@@ -166,8 +176,8 @@ ChafaCanvasMode colour_mode(const ChafaTermInfo* info) {
 // screen) and appear when it closes.
 class RawTerminal {
  public:
-  RawTerminal(int in_fd, int out_fd) : in_fd_(in_fd), out_fd_(out_fd) {
-    g_saved = {in_fd_, out_fd_, false, {}};
+  RawTerminal(int in_fd, const TerminalOutput& out) : in_fd_(in_fd), out_(out) {
+    g_saved = {in_fd_, out_.fd(), false, {}};
     if (in_fd_ >= 0 && ::tcgetattr(in_fd_, &g_saved.settings) == 0) {
       g_saved.have_termios = true;
       raw_ = g_saved.settings;
@@ -196,23 +206,26 @@ class RawTerminal {
     g_open = true;
   }
 
-  // The screen and the settings as they were before take().
+  // The screen and the settings as they were before take(); the screen
+  // only if the terminal takes it soon. The settings at once: waiting for
+  // the output to drain would wait for ever on a terminal not reading.
   void give_back() {
     if (g_open.exchange(false)) {
-      write_all(out_fd_, kLeaveScreen);
-      if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSADRAIN, &g_saved.settings);
+      out_.write_all(kLeaveScreen, kLeaveWaitMs);
+      if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSANOW, &g_saved.settings);
     }
   }
 
  private:
-  int in_fd_, out_fd_;
+  int in_fd_;
+  const TerminalOutput& out_;
   termios raw_{};
 };
 
 class TerminalDisplay final : public Display {
  public:
   TerminalDisplay(const DisplayOptions& options, int in_fd, int out_fd)
-      : in_fd_(in_fd), out_fd_(out_fd), raw_(in_fd, out_fd) {
+      : in_fd_(in_fd), out_fd_(out_fd), out_(out_fd), raw_(in_fd, out_) {
     send(kEnterScreen);
     info_.reset(chafa_term_db_detect(chafa_term_db_get_default(), environ));
     pixels_ = choose_pixels(options.terminal_pixels);
@@ -235,6 +248,8 @@ class TerminalDisplay final : public Display {
     picture_.update(s, unsent_, changed_);
     unsent_.clear();
     frame_.clear();
+    if (repaint_due()) repaint();
+    if (blank_margins_) write_margins();
     if (pixels_ == CHAFA_PIXEL_MODE_SYMBOLS)
       draw_symbols();
     else
@@ -251,6 +266,7 @@ class TerminalDisplay final : public Display {
     follow_stop_and_continue();
     if (signals::take_resize()) layout();
     if (count == 2 && fds[1].revents) read_keys();
+    // Keys past the queue's room are dropped here, as a full keyboard buffer drops them.
     for (Key k : keys_) keys.push(k);
     keys_.clear();
   }
@@ -273,7 +289,7 @@ class TerminalDisplay final : public Display {
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
           until - std::chrono::steady_clock::now()).count();
       if (left <= 0 || !readable(in_fd_, static_cast<int>(left))) break;
-      if (!read_available(in_fd_, replies)) break;
+      if (replies.size() > kReadBytes || !read_available(in_fd_, replies)) break;
     }
     decoder_.feed(replies, keys_);  // keys typed meanwhile; the replies themselves are dropped
     const TerminalReplies r = parse_terminal_replies(replies);
@@ -314,12 +330,16 @@ class TerminalDisplay final : public Display {
     const bool pixel_mode = pixels_ != CHAFA_PIXEL_MODE_SYMBOLS;
     const int cell_w = size.cell_width > 0 ? size.cell_width : 10;
     const int cell_h = size.cell_height > 0 ? size.cell_height : 20;
-    int cols = size.cols;
-    int rows = pixel_mode ? std::max(size.rows - 1, 1) : size.rows;  // an image on the last row would scroll
+    const int room_cols = size.cols;
+    const int room_rows = pixel_mode ? std::max(size.rows - 1, 1) : size.rows;  // an image on the last row would scroll
+    int cols = std::clamp(pixel_mode ? kMaxImageWidth / cell_w : kMaxSymbolCols, 1, room_cols);
+    int rows = std::clamp(pixel_mode ? kMaxImageHeight / cell_h : kMaxSymbolRows, 1, room_rows);
     chafa_calc_canvas_geometry(kScreenWidth, kScreenHeight, &cols, &rows,
                                static_cast<float>(cell_w) / static_cast<float>(cell_h), TRUE, FALSE);
     cols = std::max(cols, 1);
     rows = std::max(rows, 1);
+    origin_x_ = std::max(room_cols - cols, 0) / 2;
+    origin_y_ = std::max(room_rows - rows, 0) / 2;
     encoder_->set_cell_size(cell_w, cell_h);
     // Symbols are matched on 8 x 8 pixels a cell; images have the terminal's pixels.
     picture_.resize(cols, rows, pixel_mode ? cell_w : 8, pixel_mode ? cell_h : 8);
@@ -334,6 +354,7 @@ class TerminalDisplay final : public Display {
   // The next present sends the whole picture.
   void repaint() {
     screen_.forget();
+    blank_margins_ = true;
     whole_image_ = true;
     last_repaint_ = std::chrono::steady_clock::now();
   }
@@ -344,9 +365,8 @@ class TerminalDisplay final : public Display {
   }
 
   void draw_symbols() {
-    if (repaint_due()) repaint();
     encoder_->symbols(picture_, changed_, screen_);
-    screen_.write_changes(frame_, ChafaCodes(info_.get(), colours_));
+    screen_.write_changes(frame_, codes());
   }
 
   // An image of the cells that changed (a rectangle round them), or of the
@@ -368,7 +388,7 @@ class TerminalDisplay final : public Display {
       }
     }
     whole_image_ = false;
-    ChafaCodes(info_.get(), colours_).move_to(frame_, x0, y0);
+    codes().move_to(frame_, x0, y0);
     if (pixels_ != CHAFA_PIXEL_MODE_KITTY) return encoder_->image(picture_, x0, y0, x1, y1, frame_);
     if (x0 == 0 && y0 == 0 && x1 == cols - 1 && y1 == rows - 1) {
       frame_.append(kKittyDeleteAll);
@@ -385,39 +405,85 @@ class TerminalDisplay final : public Display {
     for (const std::uint32_t old : hidden_) frame_.append("\x1b_Ga=d,d=I,q=2,i=" + std::to_string(old) + "\x1b\\");
   }
 
-  void read_keys() {
-    std::string bytes;
-    if (!read_available(in_fd_, bytes)) throw ProgramExit{0};  // the terminal hung up
-    decoder_.feed(bytes, keys_);
-    // The rest of an escape sequence comes at once; a lone ESC does not.
-    while (decoder_.pending()) {
-      if (!readable(in_fd_, kEscapeTimeoutMs)) {
-        decoder_.timeout(keys_);
-        break;
+  // One bounded read a turn (and one more for the rest of an escape
+  // sequence, which comes at once; a lone ESC does not).
+  // The cells round the picture in the default colours (another program's
+  // clear may have left them in any), before the whole picture is drawn
+  // again: what these erase of it is drawn over at once.
+  void write_margins() {
+    blank_margins_ = false;
+    const auto at = [&](int y, int x) { frame_.append("\x1b[" + std::to_string(y + 1) + ";" + std::to_string(x + 1) + "H"); };
+    const int right = origin_x_ + picture_.cols(), bottom = origin_y_ + picture_.rows();
+    frame_.append("\x1b[0m");
+    at(origin_y_, 0);
+    frame_.append("\x1b[1J");  // the rows above, and the start of the first
+    for (int y = origin_y_; y < bottom; ++y) {
+      if (origin_x_ > 0) {
+        at(y, 0);
+        frame_.append("\x1b[" + std::to_string(origin_x_) + "X");
       }
-      bytes.clear();
-      if (!read_available(in_fd_, bytes)) throw ProgramExit{0};
-      decoder_.feed(bytes, keys_);
+      if (right < size_.cols) {
+        at(y, right);
+        frame_.append("\x1b[K");
+      }
     }
+    at(bottom - 1, 0);
+    frame_.append("\x1b[B\x1b[J");  // the rows below (none when the picture reaches the last)
   }
 
+  // The terminal's sequences, cells counted from the picture's top left.
+  ChafaCodes codes() const { return ChafaCodes(info_.get(), colours_, origin_x_, origin_y_); }
+
+  void read_keys() {
+    bytes_.clear();
+    if (!read_available(in_fd_, bytes_)) return hung_up();
+    decoder_.feed(bytes_, keys_);
+    if (!decoder_.pending()) return;
+    if (!readable(in_fd_, kEscapeTimeoutMs)) return decoder_.timeout(keys_);
+    bytes_.clear();
+    if (!read_available(in_fd_, bytes_)) return hung_up();
+    decoder_.feed(bytes_, keys_);
+  }
+
+  // The terminal went away: nothing more is sent (nobody would see the
+  // screen restored; the settings still are), and the program ends as
+  // SIGHUP ends it, through the same path. Raised, the signal reaches the
+  // handler at once; where it is ignored (nohup), the end comes from here.
+  void hung_up() {
+    lose_terminal();
+    if (!signals::exit_status()) throw ProgramExit{128 + SIGHUP};
+  }
+
+  void lose_terminal() {
+    if (gone_) return;
+    gone_ = true;
+    g_open = false;
+    if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSANOW, &g_saved.settings);
+    ::raise(SIGHUP);
+  }
+
+  // A terminal that stops reading is waited for until an ending signal
+  // comes; from then on nothing more is sent to it. The machine's next wait
+  // ends the program (a throw from here could come while it closes).
   void send(std::string_view s) {
-    if (!write_all(out_fd_, s)) {
-      // Nobody is there to see the screen restored; the settings still are.
-      g_open = false;
-      if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSANOW, &g_saved.settings);
-      throw ProgramExit{0};
+    if (gone_) return;
+    switch (out_.write_all(s)) {
+      case Sent::All: return;
+      case Sent::Ending: gone_ = true; return;
+      case Sent::Gone: return lose_terminal();
     }
   }
 
   int in_fd_;
   int out_fd_;
+  TerminalOutput out_;
   RawTerminal raw_;  // first in, last out: the terminal is put back after the rest is freed
   TermInfo info_;
   ChafaPixelMode pixels_ = CHAFA_PIXEL_MODE_SYMBOLS;
   ChafaCanvasMode colours_ = CHAFA_CANVAS_MODE_TRUECOLOR;
   std::optional<ChafaEncoder> encoder_;
   TerminalSize size_;
+  int origin_x_ = 0, origin_y_ = 0;  // the picture's top left cell on the terminal
   TerminalKeyDecoder decoder_;
   std::vector<Key> keys_;  // decoded, not yet handed to the queue
   ScaledPicture picture_;  // what the terminal was last sent, resampled
@@ -429,7 +495,10 @@ class TerminalDisplay final : public Display {
   bool image_parts_ = false, whole_image_ = true;
   std::chrono::steady_clock::time_point last_repaint_;
   std::string frame_;
+  std::string bytes_;  // key input of this turn
   bool redraw_ = true;
+  bool gone_ = false;
+  bool blank_margins_ = true;  // the terminal hung up, or stopped reading at the end
 };
 
 }  // namespace
@@ -444,12 +513,7 @@ std::unique_ptr<Display> open_terminal_display(const DisplayOptions& options, in
     if (error) *error = "terminal: already open";
     return nullptr;
   }
-  try {
-    return std::make_unique<TerminalDisplay>(options, in_fd, out_fd);
-  } catch (const ProgramExit&) {
-    if (error) *error = "terminal: cannot write to the terminal";
-    return nullptr;
-  }
+  return std::make_unique<TerminalDisplay>(options, in_fd, out_fd);
 }
 
 std::unique_ptr<Display> open_stdio_terminal_display(const DisplayOptions& options, std::string* error) {
