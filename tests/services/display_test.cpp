@@ -252,7 +252,7 @@ TEST(TerminalDisplay, AHangUpEndsTheProgramCleanly) {
     d->present(s);
     FAIL() << "a terminal that went away did not end the program";
   } catch (const ProgramExit& e) {
-    EXPECT_EQ(e.status, 0);
+    EXPECT_EQ(e.status, 128 + SIGHUP);  // as the hang-up signal ends it
   }
 }
 

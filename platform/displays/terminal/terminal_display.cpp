@@ -259,6 +259,7 @@ class TerminalDisplay final : public Display {
   }
 
   void pump(KeyQueue& keys, int timeout_ms) override {
+    if (hung_up_) hung_up();
     follow_stop_and_continue();
     pollfd fds[2] = {{signals::wake_fd(), POLLIN, 0}, {in_fd_, POLLIN, 0}};
     const nfds_t count = in_fd_ >= 0 ? 2 : 1;
@@ -275,6 +276,7 @@ class TerminalDisplay final : public Display {
   bool needs_redraw() const override { return redraw_ || repaint_due(); }
   bool has_keyboard() const override { return in_fd_ >= 0; }
   const char* name() const override { return "terminal"; }
+  bool lost() const { return hung_up_; }
 
  private:
   // Asks the terminal what it draws, unless told or inside tmux (which
@@ -405,8 +407,6 @@ class TerminalDisplay final : public Display {
     for (const std::uint32_t old : hidden_) frame_.append("\x1b_Ga=d,d=I,q=2,i=" + std::to_string(old) + "\x1b\\");
   }
 
-  // One bounded read a turn (and one more for the rest of an escape
-  // sequence, which comes at once; a lone ESC does not).
   // The cells round the picture in the default colours (another program's
   // clear may have left them in any), before the whole picture is drawn
   // again: what these erase of it is drawn over at once.
@@ -434,37 +434,36 @@ class TerminalDisplay final : public Display {
   // The terminal's sequences, cells counted from the picture's top left.
   ChafaCodes codes() const { return ChafaCodes(info_.get(), colours_, origin_x_, origin_y_); }
 
+  // One bounded read a turn (and one more for the rest of an escape
+  // sequence, which comes at once; a lone ESC does not).
   void read_keys() {
     bytes_.clear();
-    if (!read_available(in_fd_, bytes_)) return hung_up();
+    if (!read_available(in_fd_, bytes_)) hung_up();
     decoder_.feed(bytes_, keys_);
     if (!decoder_.pending()) return;
     if (!readable(in_fd_, kEscapeTimeoutMs)) return decoder_.timeout(keys_);
     bytes_.clear();
-    if (!read_available(in_fd_, bytes_)) return hung_up();
+    if (!read_available(in_fd_, bytes_)) hung_up();
     decoder_.feed(bytes_, keys_);
   }
 
   // The terminal went away: nothing more is sent (nobody would see the
-  // screen restored; the settings still are), and the program ends as
-  // SIGHUP ends it, through the same path. Raised, the signal reaches the
-  // handler at once; where it is ignored (nohup), the end comes from here.
-  void hung_up() {
+  // screen restored; the settings still are), and the program ends with
+  // SIGHUP's status, through the same path as the signal.
+  [[noreturn]] void hung_up() {
     lose_terminal();
-    if (!signals::exit_status()) throw ProgramExit{128 + SIGHUP};
+    throw ProgramExit{128 + SIGHUP};
   }
 
   void lose_terminal() {
-    if (gone_) return;
-    gone_ = true;
-    g_open = false;
-    if (g_saved.have_termios) ::tcsetattr(in_fd_, TCSANOW, &g_saved.settings);
-    ::raise(SIGHUP);
+    hung_up_ = gone_ = true;
+    if (g_open.exchange(false) && g_saved.have_termios) ::tcsetattr(in_fd_, TCSANOW, &g_saved.settings);
   }
 
   // A terminal that stops reading is waited for until an ending signal
   // comes; from then on nothing more is sent to it. The machine's next wait
-  // ends the program (a throw from here could come while it closes).
+  // ends the program, also after a hang-up seen here (a throw from here
+  // could come while it closes).
   void send(std::string_view s) {
     if (gone_) return;
     switch (out_.write_all(s)) {
@@ -497,8 +496,9 @@ class TerminalDisplay final : public Display {
   std::string frame_;
   std::string bytes_;  // key input of this turn
   bool redraw_ = true;
-  bool gone_ = false;
-  bool blank_margins_ = true;  // the terminal hung up, or stopped reading at the end
+  bool blank_margins_ = true;
+  bool gone_ = false;     // the terminal hung up, or stopped reading at the end
+  bool hung_up_ = false;
 };
 
 }  // namespace
@@ -513,7 +513,12 @@ std::unique_ptr<Display> open_terminal_display(const DisplayOptions& options, in
     if (error) *error = "terminal: already open";
     return nullptr;
   }
-  return std::make_unique<TerminalDisplay>(options, in_fd, out_fd);
+  auto display = std::make_unique<TerminalDisplay>(options, in_fd, out_fd);
+  if (display->lost()) {
+    if (error) *error = "terminal: cannot write to the terminal";
+    return nullptr;
+  }
+  return display;
 }
 
 std::unique_ptr<Display> open_stdio_terminal_display(const DisplayOptions& options, std::string* error) {
