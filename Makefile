@@ -89,6 +89,12 @@ test-asan: asan
 bench: release
 	cmake --build $(RELEASE) -j $(JOBS) --target benchmarks
 	tools/run-benchmarks.sh $(RELEASE)
+	bench/terminal_vs_cmatrix.sh $(RELEASE)/talvenik
+
+# The show in a 200x60 tmux pane against cmatrix beside it (also part of bench).
+.PHONY: bench-terminal
+bench-terminal: release
+	bench/terminal_vs_cmatrix.sh $(RELEASE)/talvenik
 
 $(WEB)/build.ninja: | deps-web
 	$(EMENV) emcmake $(CMAKE) -S . -B $(WEB) -DCMAKE_BUILD_TYPE=Release -DTALVENIK_WEB_DIR=$(abspath $(WEB_DIR))

@@ -16,6 +16,7 @@ desktop=(
   "${run[@]}" clang libclang-rt-14-dev python3
   libgtest-dev libgmock-dev libbenchmark-dev liblzma-dev libcairo2-dev
   xvfb xauth xdotool tmux groff-base desktop-file-utils
+  cmatrix  # what the terminal benchmark compares the show with
 )
 deb=("${run[@]}" debhelper dpkg-dev lintian)
 web=(cmake ninja-build g++ hershey-fonts-data emscripten)

@@ -10,11 +10,10 @@ namespace talvenik {
 
 namespace {
 
-// A work factor of 1.0 costs about twice as much for no difference the
-// picture's sixteen colours would show.
-constexpr float kWorkFactor = 0.3f;
-// libchafa's symbols are matched against cells of 8 x 8 pixels.
-constexpr int kSymbolCell = 8;
+// Higher work factors cost up to three times as much for no difference the
+// picture's sixteen colours in quadrant symbols would show.
+constexpr float kWorkFactor = 0.1f;
+constexpr int kSymbolCell = ChafaEncoder::kSymbolCell;
 
 std::uint8_t channel(std::uint32_t rgb, int shift) { return static_cast<std::uint8_t>((rgb >> shift) & 0xFF); }
 
@@ -95,14 +94,18 @@ void ChafaEncoder::symbols(const ScaledPicture& picture, const std::vector<int>&
   const int cols = std::min(count, picture.cols()), rows = (count + cols - 1) / cols;
   const int width = cols * kSymbolCell;
   strip_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(rows * kSymbolCell), 0xFF000000u);
-  const auto cell_bytes = static_cast<std::size_t>(kSymbolCell) * sizeof(std::uint32_t);
+  // Each picture pixel of a cell becomes a block of the same colour.
+  const int cw = picture.cell_width(), ch = picture.cell_height();
+  const int fx = kSymbolCell / cw, fy = kSymbolCell / ch;
   for (int k = 0; k < count; ++k) {
-    const int from_x = cells[static_cast<std::size_t>(k)] % picture.cols() * kSymbolCell;
-    const int from_y = cells[static_cast<std::size_t>(k)] / picture.cols() * kSymbolCell;
+    const int from_x = cells[static_cast<std::size_t>(k)] % picture.cols() * cw;
+    const int from_y = cells[static_cast<std::size_t>(k)] / picture.cols() * ch;
     const int to_x = k % cols * kSymbolCell, to_y = k / cols * kSymbolCell;
-    for (int y = 0; y < kSymbolCell; ++y)
-      std::memcpy(&strip_[static_cast<std::size_t>((to_y + y) * width + to_x)], picture.row(from_y + y) + from_x,
-                  cell_bytes);
+    for (int y = 0; y < kSymbolCell; ++y) {
+      const std::uint32_t* from = picture.row(from_y + y / fy) + from_x;
+      std::uint32_t* to = &strip_[static_cast<std::size_t>((to_y + y) * width + to_x)];
+      for (int x = 0; x < kSymbolCell; ++x) to[x] = from[x / fx];
+    }
   }
   const Canvas strip = canvas(cols, rows);
   chafa_canvas_draw_all_pixels(strip.get(), CHAFA_PIXEL_BGRA8_UNASSOCIATED,

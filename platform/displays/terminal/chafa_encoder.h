@@ -43,11 +43,17 @@ class ChafaCodes final : public TerminalCodes {
 
 class ChafaEncoder {
  public:
+  // libchafa matches symbols against cells of 8 x 8 pixels; a picture of
+  // kSymbolSample x kSymbolSample pixels a cell (each then 2 x 2 of them)
+  // costs a quarter to resample and compare and gives the same quadrants.
+  static constexpr int kSymbolCell = 8, kSymbolSample = 2;
+
   ChafaEncoder(ChafaTermInfo* info, ChafaCanvasMode colours, ChafaPixelMode pixels);
   // The terminal's cell in pixels (what an image's rows are measured in).
   void set_cell_size(int width, int height);
 
-  // The symbols of the listed cells (indexes row * cols + column), into
+  // The symbols of the listed cells (indexes row * cols + column; the
+  // picture's cells of 8 x 8 pixels, or of a size that divides it), into
   // the screen's wanted cells. Each cell's symbol depends on its own pixels
   // only, so the changed cells are laid side by side on a canvas of their
   // own: the work follows their number, not the screen's.

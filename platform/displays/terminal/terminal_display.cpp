@@ -56,11 +56,11 @@ namespace talvenik {
 
 namespace {
 
-// A whole new picture costs about 10 ms (80 x 25) to 25 ms (200 x 60) to
-// encode: about 12 presents a second at most.
-constexpr int kPresentIntervalMs = 80;
+// Ten presents a second at most: a show animating in a 200 x 60 terminal
+// then costs about what cmatrix does there (bench/terminal_vs_cmatrix.sh).
+constexpr int kPresentIntervalMs = 100;
 // Symbols mode sends every cell again this often, whatever changed.
-constexpr int kRepaintEveryMs = 5000;
+constexpr int kRepaintEveryMs = 10000;
 constexpr int kQueryTimeoutMs = 250;
 constexpr int kEscapeTimeoutMs = 30;  // a lone ESC: the rest of a sequence comes at once
 // The most key bytes read in one turn: the queue holds 32, so a flood of keys
@@ -343,8 +343,9 @@ class TerminalDisplay final : public Display {
     origin_x_ = std::max(room_cols - cols, 0) / 2;
     origin_y_ = std::max(room_rows - rows, 0) / 2;
     encoder_->set_cell_size(cell_w, cell_h);
-    // Symbols are matched on 8 x 8 pixels a cell; images have the terminal's pixels.
-    picture_.resize(cols, rows, pixel_mode ? cell_w : 8, pixel_mode ? cell_h : 8);
+    // Images have the terminal's pixels.
+    constexpr int kSample = ChafaEncoder::kSymbolSample;
+    picture_.resize(cols, rows, pixel_mode ? cell_w : kSample, pixel_mode ? cell_h : kSample);
     screen_.resize(cols, rows);
     kitty_.reset(cols, rows);
     // Parts of a sixel image line up with the cells only at the terminal's own cell size.
