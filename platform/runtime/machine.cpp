@@ -214,7 +214,11 @@ int Machine::getch() {
   int timeout = 0;
   for (;;) {
     pump(timeout);
-    if (!keys.empty()) break;
+    if (!keys.empty()) {
+      // Keys that never stop coming (a flood) must not stop the picture.
+      if (!clock->is_virtual()) present_if_due();
+      break;
+    }
     waited = true;
     const int present_wait = present_if_due();
     const auto key_at = next_scripted_key();

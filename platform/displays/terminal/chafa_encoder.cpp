@@ -13,7 +13,6 @@ namespace {
 // Higher work factors cost up to three times as much for no difference the
 // picture's sixteen colours in quadrant symbols would show.
 constexpr float kWorkFactor = 0.1f;
-constexpr int kSymbolCell = ChafaEncoder::kSymbolCell;
 
 std::uint8_t channel(std::uint32_t rgb, int shift) { return static_cast<std::uint8_t>((rgb >> shift) & 0xFF); }
 
