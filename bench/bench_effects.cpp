@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "bench/pixel_frames.h"
+#include "bench/ratios.h"
 #include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
 #include "shell/backdrop.h"
@@ -104,4 +105,6 @@ BENCHMARK(BM_MonteCarlo_PlainLoop)->Unit(benchmark::kMicrosecond);
 }  // namespace
 }  // namespace talvenik
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  return talvenik::run_with_ratios(argc, argv, {{"BM_TearScreen_Effect", "BM_TearScreen_PlainLoop", 3.0}});
+}

@@ -120,6 +120,8 @@ BENCHMARK_CAPTURE(BM_Stage, B, stage_b_table)->UseManualTime()->Unit(benchmark::
 BENCHMARK_CAPTURE(BM_Stage, C, stage_c_table)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 void print_shares() {
+  if (g_frame_seconds > 0)
+    std::printf("frames a second %.0f (goal >= 1500) %s\n", 1 / g_frame_seconds, 1 / g_frame_seconds >= 1500 ? "met" : "MISSED");
   double sum = 0;
   for (double s : g_part_seconds) sum += s;
   if (sum <= 0) return;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/pixel_frames.h"
+#include "bench/ratios.h"
 #include "platform/runtime/classic.h"
 #include "shell/backdrop.h"
 #include "show/show.h"
@@ -113,16 +114,23 @@ void add(int value, const char* name, Effect effect) {
       ->Unit(benchmark::kMicrosecond);
 }
 
-const bool registered = [] {
-  add(15, "ReverseYMirror", Mirror{});
-  add(16, "LostReferenceGhost", Ghost{});
-  add(17, "OffsetZRecolour", Recolour{});
-  add(18, "FreezingDrip", Drip{});
-  add(27, "OffsetRecolourGrid", Grid{});
-  return true;
-}();
+// Each value's effect against its plain loop (goal: within 3x).
+std::vector<RatioGoal> registered() {
+  std::vector<RatioGoal> goals;
+  const auto value = [&](int v, const char* name, auto effect) {
+    add(v, name, effect);
+    const std::string base = "BM_StageC" + std::to_string(v) + "_" + name;
+    goals.push_back({base + "_Effect", base + "_PlainLoop", 3.0});
+  };
+  value(15, "ReverseYMirror", Mirror{});
+  value(16, "LostReferenceGhost", Ghost{});
+  value(17, "OffsetZRecolour", Recolour{});
+  value(18, "FreezingDrip", Drip{});
+  value(27, "OffsetRecolourGrid", Grid{});
+  return goals;
+}
 
 }  // namespace
 }  // namespace talvenik
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return talvenik::run_with_ratios(argc, argv, talvenik::registered()); }
