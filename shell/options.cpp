@@ -164,9 +164,17 @@ const OptionRow kOptions[] = {
      [](ProgramOptions& o, const OptionValue& v, std::string* e) { return saver_window(o, v.text, "--window-id", e); }},
     {"fullscreen", nullptr, ValueKind::None, 0, 0, nullptr, "start the window full screen (F11 or Alt+Enter toggles)",
      [](ProgramOptions& o, const OptionValue&, std::string*) { return o.display.fullscreen = true; }},
-    {"scale", "N", ValueKind::Integer, 1, 16, nullptr, "window size: N times 640x480 (default: the largest that fits)",
+    {"scale", "N", ValueKind::Integer, 1, 9, nullptr, "window size: N times 640x480 (default: the largest that fits)",
      [](ProgramOptions& o, const OptionValue& v, std::string*) {
        o.display.scale = static_cast<int>(v.number);
+       return true;
+     }},
+    {"fit", "HOW", ValueKind::Choice, 0, 0, "auto|whole|fill",
+     "how the window and the saver scale the picture: whole (whole numbers,\n"
+     "each pixel a square), fill (the largest 4:3 part of the screen, pixels\n"
+     "of two widths spread evenly) or auto (fill full screen and in the saver)",
+     [](ProgramOptions& o, const OptionValue& v, std::string*) {
+       o.display.fit = v.text == "whole" ? PictureFit::Whole : v.text == "fill" ? PictureFit::Fill : PictureFit::Auto;
        return true;
      }},
     {"seed", "N", ValueKind::Integer, 0, 4294967295LL, nullptr,

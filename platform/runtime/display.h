@@ -5,6 +5,7 @@
 // platform/displays, listed in its table and linked only into the program.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -44,6 +45,19 @@ class Display {
   virtual const char* name() const = 0;
 };
 
+// How the window and the saver scale the picture: Whole by whole numbers
+// (each picture pixel an N x N square), Fill to the largest 4:3 rectangle
+// that fits; Auto fills the screen (full screen, the saver) and keeps whole
+// numbers in a window.
+enum class PictureFit { Auto, Whole, Fill };
+
+// How the window puts the picture up. Surface: scaled by the program into
+// the window's own pixels, sending only what changed (the cheapest where no
+// GPU draws: SDL's software renderer, or OpenGL on a software rasteriser);
+// Texture: one texture the renderer scales at every present (a GPU). Auto
+// picks by what the renderer reports; tests and benchmarks force one.
+enum class WindowPresent { Auto, Surface, Texture };
+
 struct DisplayOptions {
   // The display's name in the table of displays ("window", "terminal",
   // "saver": a screen-saver daemon's window, or the root window, that
@@ -51,18 +65,31 @@ struct DisplayOptions {
   std::string kind = "headless";
   bool fullscreen = false;
   int scale = 0;  // initial window scale; 0: the largest that fits the screen
+  PictureFit fit = PictureFit::Auto;
+  WindowPresent window_present = WindowPresent::Auto;
   TerminalPixels terminal_pixels = TerminalPixels::Auto;
   std::uint64_t saver_window = 0;  // "saver": the X window id; 0 the root window
 };
 
-// Where the 640 x 480 picture goes in an output of width x height pixels:
-// centred, at the largest integer scale when the output holds the picture at
-// least once, else scaled down to fit, keeping its shape (black bars around).
+// The largest picture a window or a saver shows: nine times 640 x 480, the
+// 4:3 part of an 8K screen. A larger output shows it at this size, centred:
+// the memory and the time a present takes stay bounded whatever size a
+// window is given.
+inline constexpr int kMaxPictureWidth = 5760, kMaxPictureHeight = 4320;
+
+// Where the 640 x 480 picture goes in an output of width x height pixels,
+// centred with black bars around, at most kMaxPictureWidth x
+// kMaxPictureHeight: filling, the largest 4:3 rectangle that fits; else at
+// the largest whole-number scale, or scaled down to fit where the output
+// cannot hold the picture once.
 struct PictureRect {
   int x = 0, y = 0, width = 0, height = 0;
   friend bool operator==(const PictureRect&, const PictureRect&) = default;
 };
-PictureRect fit_picture(int width, int height);
+PictureRect fit_picture(int width, int height, bool fill);
+// The black bars around a picture at `place` in an output of width x height:
+// above, below, left and right of it (some may be empty).
+std::array<PictureRect, 4> bars_around(const PictureRect& place, int width, int height);
 
 // Opens a display; on failure gives nullptr and sets *error to one line
 // saying why. The machine is given one of these: the runtime's own opens

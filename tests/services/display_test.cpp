@@ -20,29 +20,130 @@
 #include "platform/displays/terminal/terminal_display.h"
 #include "platform/runtime/keyboard.h"
 #include "platform/runtime/machine.h"
+#include "platform/runtime/picture_scaler.h"
 #include "platform/runtime/signals.h"
 #include "platform/raster/surface.h"
 
 namespace talvenik {
 namespace {
 
-TEST(FitPicture, WholeScalesWhenItFitsElseShrinksKeepingTheShape) {
+TEST(FitPicture, WholeScalesOrFillsTheLargest4By3RectangleWithinTheLimit) {
   struct Case {
     int width, height;
-    PictureRect want;
+    PictureRect whole, fill;
   };
   const Case cases[] = {
-      {640, 480, {0, 0, 640, 480}},
-      {1280, 960, {0, 0, 1280, 960}},
-      {1300, 1000, {10, 20, 1280, 960}},
-      {1920, 1080, {320, 60, 1280, 960}},   // wide screen: bars left and right
-      {1279, 1200, {319, 360, 640, 480}},   // just short of scale 2
-      {320, 240, {0, 0, 320, 240}},         // smaller than the picture
-      {640, 240, {160, 0, 320, 240}},
-      {100, 480, {0, 202, 100, 75}},
+      {640, 480, {0, 0, 640, 480}, {0, 0, 640, 480}},
+      {1280, 960, {0, 0, 1280, 960}, {0, 0, 1280, 960}},
+      {1300, 1000, {10, 20, 1280, 960}, {0, 12, 1300, 975}},
+      {1366, 768, {363, 144, 640, 480}, {171, 0, 1024, 768}},   // wide screen: bars left and right
+      {1920, 1200, {320, 120, 1280, 960}, {160, 0, 1600, 1200}},
+      {1024, 768, {192, 144, 640, 480}, {0, 0, 1024, 768}},
+      {1279, 1200, {319, 360, 640, 480}, {0, 120, 1279, 959}},  // just short of scale 2
+      {320, 240, {0, 0, 320, 240}, {0, 0, 320, 240}},           // smaller than the picture
+      {640, 240, {160, 0, 320, 240}, {160, 0, 320, 240}},
+      {100, 480, {0, 202, 100, 75}, {0, 202, 100, 75}},
+      {1, 1, {0, 0, 1, 1}, {0, 0, 1, 1}},
+      {0, 0, {0, 0, 1, 1}, {0, 0, 1, 1}},                        // a window of no size yet
+      // Past the limit (nine times the picture): that size, centred; the
+      // offsets of an X window's largest size need more than 16 bits.
+      {7680, 4320, {960, 0, 5760, 4320}, {960, 0, 5760, 4320}},
+      {32767, 32767, {13503, 14223, 5760, 4320}, {13503, 14223, 5760, 4320}},
+      {32767, 100, {16317, 0, 133, 100}, {16317, 0, 133, 100}},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(fit_picture(c.width, c.height), c.want) << c.width << "x" << c.height;
+  for (const Case& c : cases) {
+    EXPECT_EQ(fit_picture(c.width, c.height, false), c.whole) << c.width << "x" << c.height;
+    EXPECT_EQ(fit_picture(c.width, c.height, true), c.fill) << c.width << "x" << c.height;
+  }
+}
+
+// A picture whose neighbouring pixels always differ: colour (x + y) % 16.
+Surface diagonal_stripes() {
+  Surface s;
+  for (int y = 0; y < kScreenHeight; ++y)
+    for (int x = 0; x < kScreenWidth; ++x)
+      s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>((x + y) % 16);
+  return s;
+}
+
+const std::array<std::uint32_t, 16> kIndexColours = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+
+struct Scaled {
+  int width, height;
+  std::vector<std::uint32_t> pixels;
+  std::uint32_t at(int x, int y) const {
+    return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
+  }
+};
+
+Scaled scale_whole(const Surface& s, int w, int h) {
+  PictureScaler scaler;
+  scaler.resize(w, h);
+  Scaled out{w, h, std::vector<std::uint32_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 99)};
+  scaler.fill(s, kIndexColours, {0, 0, w, h}, out.pixels.data(), w);
+  return out;
+}
+
+// The widths of the runs of one colour along a line of n output pixels.
+std::vector<int> runs(int n, auto colour_at) {
+  std::vector<int> widths{1};
+  for (int i = 1; i < n; ++i) {
+    if (colour_at(i) == colour_at(i - 1))
+      ++widths.back();
+    else
+      widths.push_back(1);
+  }
+  return widths;
+}
+
+TEST(PictureScaler, EveryPicturePixelBecomesAWholeNumberOfOutputPixelsSpreadEvenly) {
+  const Surface s = diagonal_stripes();
+  for (const auto& [w, h] : {std::pair{1024, 768}, {1366, 1025}, {933, 700}, {1280, 960}, {5760, 4320}}) {
+    const Scaled out = scale_whole(s, w, h);
+    // Along the top row and the left column, each run is one picture pixel:
+    // all of them there, in order, each the ratio rounded down or up wide,
+    // and every stretch of them within one output pixel of its share.
+    for (const auto& [size, picture, line] :
+         {std::tuple{w, kScreenWidth, runs(w, [&](int x) { return out.at(x, 0); })},
+          {h, kScreenHeight, runs(h, [&](int y) { return out.at(0, y); })}}) {
+      ASSERT_EQ(line.size(), static_cast<std::size_t>(picture)) << w << "x" << h;
+      std::int64_t covered = 0;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        EXPECT_GE(line[i], size / picture) << w << "x" << h << " picture pixel " << i;
+        EXPECT_LE(line[i], (size + picture - 1) / picture) << w << "x" << h << " picture pixel " << i;
+        covered += line[i];
+        const std::int64_t share = static_cast<std::int64_t>(i + 1) * size;  // times picture
+        EXPECT_LT(std::abs(covered * picture - share), picture) << w << "x" << h << " picture pixel " << i;
+      }
+    }
+    EXPECT_EQ(out.at(0, 0), 0u);
+    EXPECT_EQ(out.at(w - 1, h - 1), static_cast<std::uint32_t>((639 + 479) % 16));
+  }
+}
+
+TEST(PictureScaler, RedrawingWhatTheDamageCoversGivesTheWholeScaleOfTheNewPicture) {
+  struct Case {
+    int width, height;
+    Damage changed;
+  };
+  const Case cases[] = {
+      {1024, 768, {0, 0, 0, 0}},      {1024, 768, {639, 479, 639, 479}}, {1024, 768, {100, 50, 300, 51}},
+      {933, 700, {5, 7, 5, 7}},       {320, 240, {1, 1, 2, 2}},          {1280, 960, {0, 0, 639, 479}},
+      {5760, 4320, {321, 17, 400, 18}},
+  };
+  for (const Case& c : cases) {
+    Surface before = diagonal_stripes(), after = before;
+    for (int y = c.changed.y0; y <= c.changed.y1; ++y)
+      for (int x = c.changed.x0; x <= c.changed.x1; ++x) after.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] ^= 8;
+    Scaled out = scale_whole(before, c.width, c.height);
+    PictureScaler scaler;
+    scaler.resize(c.width, c.height);
+    const PictureRect r = scaler.covering(c.changed);
+    scaler.fill(after, kIndexColours, r, out.pixels.data(), c.width);
+    EXPECT_EQ(out.pixels, scale_whole(after, c.width, c.height).pixels)
+        << c.width << "x" << c.height << ", changed " << c.changed.x0 << "," << c.changed.y0;
+    EXPECT_TRUE(scaler.covering(Damage{}).width <= 0);
+  }
 }
 
 // Sets environment variables for one test and puts them back.

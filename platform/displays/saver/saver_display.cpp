@@ -18,6 +18,7 @@
 #include "platform/displays/saver/saver_display.h"
 #include "platform/runtime/program_exit.h"
 #include "platform/runtime/messages.h"
+#include "platform/runtime/picture_scaler.h"
 #include "platform/runtime/signals.h"
 #include "platform/raster/surface.h"
 
@@ -89,8 +90,8 @@ SaverWindowCheck connect(std::uint64_t id, Connection* c, std::string* error) {
 
 class SaverDisplay final : public Display {
  public:
-  SaverDisplay(Connection c, XErrorHandler previous)
-      : d_(c.display), w_(c.window), attributes_(c.attributes), previous_handler_(previous) {
+  SaverDisplay(Connection c, XErrorHandler previous, bool fill)
+      : d_(c.display), w_(c.window), attributes_(c.attributes), previous_handler_(previous), fill_(fill) {
     width_ = attributes_.width;
     height_ = attributes_.height;
     previous_io_handler_ = XSetIOErrorHandler(note_connection_lost);
@@ -114,20 +115,17 @@ class SaverDisplay final : public Display {
   // Puts what the surface's damage says changed (everything after an expose
   // or a resize) on the window.
   void present(const Surface& s) override {
-    const PictureRect place = fit_picture(width_, height_);
+    const PictureRect place = fit_picture(width_, height_, fill_);
     if (!image_ || place.width != image_->width || place.height != image_->height) make_image(place);
     place_ = place;
     shown_ = colours_;  // colour 0 shows the background colour
     shown_[0] = colours_[static_cast<std::size_t>(s.bkcolor & kMaxColor)];
     if (redraw_) {
-      fill_and_put(s, 0, 0, place.width, place.height);
+      fill_and_put(s, {0, 0, place.width, place.height});
       draw_bars();
       redraw_ = false;
-    } else if (const Damage& r = s.damage; !r.empty()) {
-      // The image pixels whose source pixel lies in r: from ceil(x * W / 640) on.
-      auto first = [](int at, int size, int whole) { return (at * size + whole - 1) / whole; };
-      fill_and_put(s, first(r.x0, place.width, kScreenWidth), first(r.y0, place.height, kScreenHeight),
-                   first(r.x1 + 1, place.width, kScreenWidth), first(r.y1 + 1, place.height, kScreenHeight));
+    } else {
+      fill_and_put(s, scaler_.covering(s.damage));
     }
     XFlush(d_);
   }
@@ -155,13 +153,14 @@ class SaverDisplay final : public Display {
   const char* name() const override { return "saver window"; }
 
  private:
-  unsigned long pixel_of(std::uint32_t argb) {
+  std::uint32_t pixel_of(std::uint32_t argb) {
     XColor c{};
     c.red = static_cast<unsigned short>(((argb >> 16) & 0xFF) * 0x101);
     c.green = static_cast<unsigned short>(((argb >> 8) & 0xFF) * 0x101);
     c.blue = static_cast<unsigned short>((argb & 0xFF) * 0x101);
     c.flags = DoRed | DoGreen | DoBlue;
-    return XAllocColor(d_, attributes_.colormap, &c) ? c.pixel : BlackPixelOfScreen(attributes_.screen);
+    return static_cast<std::uint32_t>(XAllocColor(d_, attributes_.colormap, &c) ? c.pixel
+                                                                                : BlackPixelOfScreen(attributes_.screen));
   }
 
   void handle(const XEvent& ev) {
@@ -193,10 +192,9 @@ class SaverDisplay final : public Display {
     image_->data = data_.data();
     const int native = std::endian::native == std::endian::little ? LSBFirst : MSBFirst;
     direct_ = image_->bits_per_pixel == 32 && image_->byte_order == native;
-    source_col_.resize(static_cast<std::size_t>(place.width));
-    source_row_.resize(static_cast<std::size_t>(place.height));
-    for (int x = 0; x < place.width; ++x) source_col_[static_cast<std::size_t>(x)] = x * kScreenWidth / place.width;
-    for (int y = 0; y < place.height; ++y) source_row_[static_cast<std::size_t>(y)] = y * kScreenHeight / place.height;
+    // Other pixel formats go through XPutPixel from the values worked out here.
+    words_.assign(direct_ ? 0 : static_cast<std::size_t>(place.width) * static_cast<std::size_t>(place.height), 0);
+    scaler_.resize(place.width, place.height);
     redraw_ = true;
   }
 
@@ -207,37 +205,28 @@ class SaverDisplay final : public Display {
     image_ = nullptr;
   }
 
-  // Image pixels x0..x1-1, y0..y1-1 from the picture, then onto the window.
-  void fill_and_put(const Surface& s, int x0, int y0, int x1, int y1) {
-    if (!image_ || x1 <= x0 || y1 <= y0) return;
-    for (int y = y0; y < y1; ++y) {
-      const std::uint8_t* src = s.pixels.data() + source_row_[static_cast<std::size_t>(y)] * kScreenWidth;
-      if (direct_) {
-        auto* out = reinterpret_cast<std::uint32_t*>(image_->data + y * image_->bytes_per_line);
-        for (int x = x0; x < x1; ++x)
-          out[x] = static_cast<std::uint32_t>(shown_[src[source_col_[static_cast<std::size_t>(x)]] & kMaxColor]);
-      } else {
-        for (int x = x0; x < x1; ++x) XPutPixel(image_, x, y, shown_[src[source_col_[static_cast<std::size_t>(x)]] & kMaxColor]);
-      }
+  // The image's pixels in r from the picture, then onto the window.
+  void fill_and_put(const Surface& s, const PictureRect& r) {
+    if (!image_ || r.width <= 0 || r.height <= 0) return;
+    if (direct_) {
+      scaler_.fill(s, shown_, r, reinterpret_cast<std::uint32_t*>(image_->data), image_->bytes_per_line / 4);
+    } else {
+      scaler_.fill(s, shown_, r, words_.data(), image_->width);
+      for (int y = r.y; y < r.y + r.height; ++y)
+        for (int x = r.x; x < r.x + r.width; ++x)
+          XPutPixel(image_, x, y, words_[static_cast<std::size_t>(y) * static_cast<std::size_t>(image_->width) +
+                                         static_cast<std::size_t>(x)]);
     }
-    XPutImage(d_, w_, gc_, image_, x0, y0, place_.x + x0, place_.y + y0, static_cast<unsigned>(x1 - x0),
-              static_cast<unsigned>(y1 - y0));
+    XPutImage(d_, w_, gc_, image_, r.x, r.y, place_.x + r.x, place_.y + r.y, static_cast<unsigned>(r.width),
+              static_cast<unsigned>(r.height));
   }
 
   // Black around the picture.
   void draw_bars() {
     XSetForeground(d_, gc_, black_);
-    const PictureRect& p = place_;
-    const XRectangle bars[] = {
-        {0, 0, static_cast<unsigned short>(width_), static_cast<unsigned short>(p.y)},
-        {0, static_cast<short>(p.y + p.height), static_cast<unsigned short>(width_),
-         static_cast<unsigned short>(height_ - p.y - p.height)},
-        {0, static_cast<short>(p.y), static_cast<unsigned short>(p.x), static_cast<unsigned short>(p.height)},
-        {static_cast<short>(p.x + p.width), static_cast<short>(p.y),
-         static_cast<unsigned short>(width_ - p.x - p.width), static_cast<unsigned short>(p.height)},
-    };
-    for (const XRectangle& b : bars)
-      if (b.width > 0 && b.height > 0) XFillRectangle(d_, w_, gc_, b.x, b.y, b.width, b.height);
+    for (const PictureRect& b : bars_around(place_, width_, height_))
+      if (b.width > 0 && b.height > 0)
+        XFillRectangle(d_, w_, gc_, b.x, b.y, static_cast<unsigned>(b.width), static_cast<unsigned>(b.height));
   }
 
   ::Display* d_;
@@ -245,16 +234,18 @@ class SaverDisplay final : public Display {
   XWindowAttributes attributes_;
   XErrorHandler previous_handler_;
   XIOErrorHandler previous_io_handler_ = nullptr;
+  bool fill_;  // the largest 4:3 rectangle, else whole-number scales
   GC gc_;
-  std::array<unsigned long, 16> colours_{};
-  unsigned long black_ = 0;
+  std::array<std::uint32_t, 16> colours_{};  // pixel values of a 32-bit visual at most
+  std::uint32_t black_ = 0;
   int width_ = 0, height_ = 0;
   PictureRect place_;
   XImage* image_ = nullptr;
   std::vector<char> data_;
   bool direct_ = false;  // 32-bit pixels in our byte order: written as words
-  std::vector<int> source_col_, source_row_;
-  std::array<unsigned long, 16> shown_{};  // colours_, with colour 0 as the background shows it
+  std::vector<std::uint32_t> words_;  // !direct_: the image's pixel values
+  PictureScaler scaler_;
+  std::array<std::uint32_t, 16> shown_{};  // colours_, with colour 0 as the background shows it
   bool redraw_ = true;
 };
 
@@ -279,7 +270,7 @@ std::unique_ptr<Display> open_saver_display(const DisplayOptions& options, std::
     if (error) *error = "saver window: " + why;
     return nullptr;
   }
-  return std::make_unique<SaverDisplay>(c, previous);
+  return std::make_unique<SaverDisplay>(c, previous, options.fit != PictureFit::Whole);
 }
 
 }  // namespace talvenik
