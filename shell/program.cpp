@@ -236,8 +236,7 @@ int run(const ProgramOptions& o) {
       run_show(o, screenshot);
   } catch (const ProgramExit& e) {
     screenshot.take();
-    // SIGTERM is how a screen-saver daemon ends the show it started.
-    status = saver && e.status == 128 + SIGTERM ? 0 : e.status;
+    status = e.status;
   }
   // The display first, so that lines held while it covered the terminal
   // appear (and the recording has its last picture); then the recording's
@@ -245,6 +244,12 @@ int run(const ProgramOptions& o) {
   m.close_graphics();
   recording.finish();
   m.trace.close();
+  // SIGTERM is how a screen-saver daemon ends the show it started, and it
+  // takes any other end (a status, even 0) as a failure.
+  if (saver && status == 128 + SIGTERM) {
+    std::fflush(nullptr);
+    signals::end_by_signal(SIGTERM);
+  }
   return status == 0 && any_output_failed() ? kOutputLost : status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -35,6 +36,7 @@ std::atomic<bool> g_alarm_ours{false};  // the alarm pending is the grace we set
 std::atomic<void (*)()> g_restore{nullptr};
 int g_pipe[2] = {-1, -1};
 bool g_installed = false;
+std::atomic<int> g_saver_connection{-1};  // set_saver_ending
 
 struct sigaction g_previous[NSIG];  // what each signal we took had before
 bool g_taken[NSIG] = {};
@@ -58,8 +60,22 @@ void arm_grace() {
   ::alarm(kGraceSeconds);
 }
 
+[[noreturn]] void end_by(int sig) {
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  sigaction(sig, &dfl, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, sig);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  ::raise(sig);
+  ::_exit(128 + sig);  // not reached: the default action of an ending signal ends the process
+}
+
 [[noreturn]] void leave_now(int status) {
   restore_terminal();
+  if (status == 128 + SIGTERM && g_saver_connection.load() >= 0) end_by(SIGTERM);
   ::_exit(status);
 }
 
@@ -82,6 +98,9 @@ void stop_here() {
 
 void on_ending(int sig) {
   if (g_exit_status != 0) leave_now(g_exit_status);  // the second one: no more waiting
+  // No X call may wait any longer on a server that does not answer: with
+  // its connection shut, each fails at once and the exit path runs.
+  if (const int fd = g_saver_connection.load(); fd >= 0) ::shutdown(fd, SHUT_RDWR);
   g_exit_status = 128 + sig;
   arm_grace();
   wake();
@@ -225,6 +244,10 @@ void sleep_ms(int ms) {
 }
 
 void set_emergency_restore(void (*restore)()) { g_restore.store(restore); }
+
+void set_saver_ending(int connection_fd) { g_saver_connection.store(connection_fd); }
+
+void end_by_signal(int sig) { end_by(sig); }
 
 void reset_for_tests() {
   g_exit_status = 0;

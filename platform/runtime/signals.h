@@ -7,7 +7,8 @@
 //   displays' destructors (the terminal is restored there). When the program
 //   does not reach a wait within a second (a long drawing step), or a second
 //   signal arrives, the handler restores the terminal itself through the
-//   registered emergency hook and leaves with _exit.
+//   registered emergency hook and leaves with _exit. In screen-saver mode
+//   the show ends by SIGTERM itself after its exit path (set_saver_ending).
 // - Every other signal whose default action ends the process (a crash, and
 //   SIGQUIT, SIGUSR1, SIGXFSZ, SIGPWR, the real-time signals, an alarm we did
 //   not set, ...) restores the terminal through the hook, then takes the
@@ -56,6 +57,15 @@ void sleep_ms(int ms);
 // A function that restores the terminal using only async-signal-safe calls
 // (write, tcsetattr); nullptr clears it.
 void set_emergency_restore(void (*restore)());
+
+// Screen-saver mode, on the saver's X connection (-1: no longer): an ending
+// signal shuts the connection down at once, so that no X call keeps the
+// program waiting on a server that is stopped or hung, and SIGTERM's
+// forced end (the grace second, a second signal) is by SIGTERM itself, as a
+// daemon expects of the show it ends.
+void set_saver_ending(int connection_fd);
+// Ends the process by sig with its default action (after the exit path).
+[[noreturn]] void end_by_signal(int sig);
 
 // Forgets a received signal (tests).
 void reset_for_tests();

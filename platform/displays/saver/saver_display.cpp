@@ -97,12 +97,14 @@ class SaverDisplay final : public Display {
     previous_io_handler_ = XSetIOErrorHandler(note_connection_lost);
     XSetIOErrorExitHandler(d_, carry_on, nullptr);
     XSelectInput(d_, w_, ExposureMask | StructureNotifyMask);
+    signals::set_saver_ending(ConnectionNumber(d_));
     gc_ = XCreateGC(d_, w_, 0, nullptr);
     for (std::size_t i = 0; i < colours_.size(); ++i) colours_[i] = pixel_of(default_palette()[i]);
     black_ = pixel_of(0);
   }
 
   ~SaverDisplay() override {
+    signals::set_saver_ending(-1);
     drop_image();
     if (!g_connection_lost) {  // else nothing of it is left to free
       XFreeGC(d_, gc_);
@@ -141,6 +143,7 @@ class SaverDisplay final : public Display {
       handle(ev);
     }
     if (g_connection_lost) {
+      if (const int status = signals::exit_status()) throw ProgramExit{status};  // the signal shut it
       report("saver window: the connection to the X server was lost");
       throw ProgramExit{1};
     }
