@@ -4,10 +4,14 @@
 # the show (its stages pinned to short entries), and a key during the show
 # ends it with the goodbye, status 0. Then the window's other ways out: the
 # window destroyed by another client (as closed: status 0), and the X server
-# going away (one line of ours, status 1, --screenshot still written).
-#   window_e2e.sh PROGRAM TRACE-FORM-CHECKER
+# going away (one line of ours, status 1, --screenshot still written). And
+# the window's sizes, set by another client (saver_host): the picture at
+# whole-number scales, or filling the largest 4:3 rectangle with --fit
+# fill, and a window made 32767 x 32767 set back to 8192 a side, the show
+# going on with the picture at its largest (5760 x 4320).
+#   window_e2e.sh PROGRAM TRACE-FORM-CHECKER X-CLIENT
 set -u
-prog=$1 check=$2
+prog=$1 check=$2 xclient=$3
 for tool in xvfb-run xdotool; do
   command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
 done
@@ -88,6 +92,45 @@ wait "$server" 2>/dev/null
 [ "$(head -c 4 "$out/shot.png" 2>/dev/null | tail -c 3)" = PNG ] || fail "X server gone: no screenshot"
 [ "$(tail -c 1 "$trace" | od -An -c | tr -d ' ')" = '\n' ] || fail "X server gone: the trace ends inside a line"
 rm -f "$own_server"
+
+# Window sizes. Waits (15 s at most) until the window shows a moving
+# picture of size $1 placed as $2 says (whole, fill).
+wait_picture() {
+  local seen=
+  for _ in $(seq 150); do
+    seen=$("$xclient" scaled "$win" "$2" 2>&1)
+    [ "$seen" = "picture $1" ] && return 0
+    sleep 0.1
+  done
+  fail "the window shows '$seen', want a $1 picture"
+}
+for fit in whole fill; do
+  trace=$out/sizes-$fit.txt
+  "$prog" --display window --scale 1 --fit $fit --run --seed 5 --stage-a 59 --stage-b 10 --stage-c 0 --trace "$trace" &
+  pid=$!
+  win=$(timeout 20 xdotool search --sync --name '^talvenik$' | head -1)
+  wait_for "# frame 1" || fail "sizes, $fit: the show did not start"
+  "$xclient" move "$win" 0 0
+  "$xclient" resize "$win" 1366 768
+  if [ $fit = whole ]; then wait_picture 640x480 whole; else wait_picture 1024x768 fill; fi
+  "$xclient" resize "$win" 32767 32767
+  size=
+  for _ in $(seq 100); do
+    size=$("$xclient" size "$win")
+    [ "$size" = 8192x8192 ] && break
+    sleep 0.1
+  done
+  [ "$size" = 8192x8192 ] || fail "sizes, $fit: a 32767 x 32767 window is $size, want 8192x8192"
+  "$xclient" move "$win" -1200 -1900  # the picture's top-left part on the screen
+  wait_picture 5760x4320 $fit
+  kill -0 $pid 2>/dev/null || fail "sizes, $fit: the program ended at 32767 x 32767"
+  "$xclient" move "$win" 0 0
+  "$xclient" resize "$win" 1000 700
+  if [ $fit = whole ]; then wait_picture 640x480 whole; else wait_picture 933x700 fill; fi
+  kill -TERM $pid
+  finish "sizes, $fit"
+  [ $status = 143 ] || fail "sizes, $fit: status $status after SIGTERM, want 143"
+done
 
 rm -rf "$out"
 [ $failures -eq 0 ] && echo "program window end-to-end: all passed"

@@ -1,22 +1,34 @@
-// The screen-saver daemon's side of the saver test, with plain Xlib:
+// The screen-saver daemon's side of the saver tests, and a small X client
+// for the window tests, with plain Xlib:
 //   saver_host window W H         makes a plain grey W x H window, maps it,
 //                                 prints "window ID", "pixmap ID" (not a
 //                                 window) and "input-only ID", then stays
 //                                 until it is killed
-//   saver_host resize ID W H      resizes a window (an ID may be "root")
+//   saver_host resize ID W H      resizes a window (an ID may be "root"),
+//   saver_host move ID X Y        moves it, as another client may
+//   saver_host size ID            prints its size, "WxH"
 //   saver_host destroy ID         destroys a window, as a daemon does when
 //                                 the screen unlocks
 //   saver_host shot ID FILE.png   the window's contents as a PNG
-//   saver_host compare ID FILE.png  whether the window shows the 640 x 480
-//                                 picture FILE.png at the largest integer
-//                                 scale that fits, centred, black around it;
-//                                 prints "scale N" (status 0) or what differs
-//   saver_host scaled ID          the same for a picture that moves: black
-//                                 bars, every picture pixel an N x N square
-//                                 of one colour, and not all black
+//   saver_host compare ID FILE.png whole|fill
+//                                 whether the window shows the 640 x 480
+//                                 picture FILE.png at its place (whole: the
+//                                 largest whole-number scale, fill: the
+//                                 largest 4:3 rectangle, centred, at most
+//                                 5760 x 4320), each picture pixel a whole
+//                                 number of window pixels spread evenly,
+//                                 black around it; prints "picture WxH"
+//                                 (status 0) or what differs. Of a window
+//                                 larger than the screen, the part on it.
+//   saver_host scaled ID whole|fill  the same for a picture that moves: one
+//                                 colour across each picture pixel
+//   saver_host run ENDED PROGRAM ARGS...  runs the program, prints its id,
+//                                 and writes "signal N" or "status N" to the
+//                                 file ENDED when it ends
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <png.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -49,20 +61,38 @@ unsigned long channel(unsigned long p, unsigned long mask) {
   return ((p >> shift) & mask) * 255 / (mask ? mask : 1);
 }
 
-bool capture(Display* d, Window w, Picture* out) {
+// The part of window w that is on the screen (all of it, when it fits):
+// its size, and where in the window the captured part starts.
+struct Capture {
+  Picture shot;
+  int window_w = 0, window_h = 0, x0 = 0, y0 = 0;
+};
+
+bool capture(Display* d, Window w, Capture* out) {
   XWindowAttributes a;
   if (!XGetWindowAttributes(d, w, &a)) return false;
-  XImage* img = XGetImage(d, w, 0, 0, static_cast<unsigned>(a.width), static_cast<unsigned>(a.height), AllPlanes,
+  int sx = 0, sy = 0;
+  Window child;
+  XTranslateCoordinates(d, w, a.root, 0, 0, &sx, &sy, &child);
+  const int screen_w = WidthOfScreen(a.screen), screen_h = HeightOfScreen(a.screen);
+  out->window_w = a.width;
+  out->window_h = a.height;
+  out->x0 = std::max(0, -sx);
+  out->y0 = std::max(0, -sy);
+  const int cw = std::min(a.width, screen_w - sx) - out->x0, ch = std::min(a.height, screen_h - sy) - out->y0;
+  if (cw <= 0 || ch <= 0) return false;
+  XImage* img = XGetImage(d, w, out->x0, out->y0, static_cast<unsigned>(cw), static_cast<unsigned>(ch), AllPlanes,
                           ZPixmap);
   if (!img) return false;
-  out->width = a.width;
-  out->height = a.height;
-  out->rgb.resize(static_cast<std::size_t>(a.width) * static_cast<std::size_t>(a.height));
-  for (int y = 0; y < a.height; ++y)
-    for (int x = 0; x < a.width; ++x) {
-      const unsigned long p = XGetPixel(img, x, y);
-      out->rgb[static_cast<std::size_t>(y * a.width + x)] =
-          channel(p, img->red_mask) << 16 | channel(p, img->green_mask) << 8 | channel(p, img->blue_mask);
+  Picture& p = out->shot;
+  p.width = cw;
+  p.height = ch;
+  p.rgb.resize(static_cast<std::size_t>(cw) * static_cast<std::size_t>(ch));
+  for (int y = 0; y < ch; ++y)
+    for (int x = 0; x < cw; ++x) {
+      const unsigned long v = XGetPixel(img, x, y);
+      p.rgb[static_cast<std::size_t>(y * cw + x)] =
+          channel(v, img->red_mask) << 16 | channel(v, img->green_mask) << 8 | channel(v, img->blue_mask);
     }
   XDestroyImage(img);
   return true;
@@ -113,71 +143,129 @@ int make_window(Display* d, int w, int h) {
   for (;;) pause();
 }
 
-// Where the picture stands in a w x h window at the largest integer scale
-// that fits (0 when it fits no whole time).
-int scale_for(int w, int h) { return std::min(w / kWidth, h / kHeight); }
-
-bool bars_black(const Picture& shot, int s, std::string* why) {
-  const int ox = (shot.width - kWidth * s) / 2, oy = (shot.height - kHeight * s) / 2;
-  for (int y = 0; y < shot.height; ++y)
-    for (int x = 0; x < shot.width; ++x) {
-      const bool inside = x >= ox && x < ox + kWidth * s && y >= oy && y < oy + kHeight * s;
-      if (!inside && shot.at(x, y) != 0) {
-        *why = "not black outside the picture at " + std::to_string(x) + "," + std::to_string(y);
-        return false;
-      }
-    }
-  return true;
+// Where the picture stands in a w x h window: the largest 4:3 rectangle
+// ("fill") or the largest whole-number scale ("whole"), at most nine times
+// the picture, centred.
+struct Place {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+Place place_for(int w, int h, bool fill) {
+  const long long cw = std::min(w, 9 * kWidth), ch = std::min(h, 9 * kHeight);
+  Place p;
+  if (!fill) {
+    const long long s = std::min(cw / kWidth, ch / kHeight);
+    p.width = static_cast<int>(s * kWidth);
+    p.height = static_cast<int>(s * kHeight);
+  } else if (cw * kHeight <= ch * kWidth) {
+    p.width = static_cast<int>(cw);
+    p.height = static_cast<int>(cw * kHeight / kWidth);
+  } else {
+    p.height = static_cast<int>(ch);
+    p.width = static_cast<int>(ch * kWidth / kHeight);
+  }
+  p.x = (w - p.width) / 2;
+  p.y = (h - p.height) / 2;
+  return p;
 }
 
-int compare(const Picture& shot, const Picture* reference) {
-  const int s = scale_for(shot.width, shot.height);
-  if (s < 1) {
+// The picture pixel an output pixel at `at` of a place `size` wide shows:
+// each picture pixel a whole number of output pixels, spread evenly.
+int source(int at, int size, int picture) { return static_cast<int>(static_cast<long long>(at) * picture / size); }
+
+// Whether the window (captured from x0, y0 of it) shows the picture at the
+// place fit gives: black outside it, each output pixel the picture pixel
+// under it (of `reference`, else of the picture as the window shows it
+// there: one colour across each picture pixel), and not all black. Prints
+// "picture WxH" (status 0) or what differs.
+int compare(const Picture& shot, int window_w, int window_h, int x0, int y0, bool fill, const Picture* reference) {
+  const Place p = place_for(window_w, window_h, fill);
+  if (p.width < 1 || p.height < 1) {
     std::printf("the window is smaller than the picture\n");
     return 1;
   }
-  const int ox = (shot.width - kWidth * s) / 2, oy = (shot.height - kHeight * s) / 2;
-  std::string why;
-  if (!bars_black(shot, s, &why)) {
-    std::printf("%s\n", why.c_str());
-    return 1;
-  }
   bool any_colour = false;
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      const unsigned long want = reference ? reference->at(x, y) : shot.at(ox + x * s, oy + y * s);
+  for (int y = 0; y < shot.height; ++y)
+    for (int x = 0; x < shot.width; ++x) {
+      const int px = x + x0 - p.x, py = y + y0 - p.y;  // in the place
+      const unsigned long seen = shot.at(x, y);
+      if (px < 0 || py < 0 || px >= p.width || py >= p.height) {
+        if (seen != 0) {
+          std::printf("not black outside the picture at %d,%d\n", x + x0, y + y0);
+          return 1;
+        }
+        continue;
+      }
+      const int sx = source(px, p.width, kWidth), sy = source(py, p.height, kHeight);
+      unsigned long want = seen;
+      if (reference) {
+        want = reference->at(sx, sy);
+      } else {  // the first output pixel of this picture pixel that was captured
+        int fx = px, fy = py;
+        while (fx > 0 && fx + p.x - x0 > 0 && source(fx - 1, p.width, kWidth) == sx) --fx;
+        while (fy > 0 && fy + p.y - y0 > 0 && source(fy - 1, p.height, kHeight) == sy) --fy;
+        want = shot.at(fx + p.x - x0, fy + p.y - y0);
+      }
       any_colour = any_colour || want != 0;
-      for (int dy = 0; dy < s; ++dy)
-        for (int dx = 0; dx < s; ++dx)
-          if (shot.at(ox + x * s + dx, oy + y * s + dy) != want) {
-            std::printf("picture pixel %d,%d: %06lX at scale %d, want %06lX\n", x, y,
-                        shot.at(ox + x * s + dx, oy + y * s + dy), s, want);
-            return 1;
-          }
+      if (seen != want) {
+        std::printf("picture pixel %d,%d: %06lX at %d,%d of the window, want %06lX\n", sx, sy, seen, x + x0, y + y0,
+                    want);
+        return 1;
+      }
     }
   if (!any_colour) {
     std::printf("the picture is all black\n");
     return 1;
   }
-  std::printf("scale %d\n", s);
+  std::printf("picture %dx%d\n", p.width, p.height);
   return 0;
+}
+
+// Runs a program, prints its process id, and when it ends writes how
+// ("signal N" or "status N") to a file: whether a saver ended by a signal
+// or exited, which a shell's $? does not tell apart.
+int run(const char* ended, char** argv) {
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execvp(argv[0], argv);
+    _exit(127);
+  }
+  std::printf("%d\n", static_cast<int>(pid));
+  std::fflush(stdout);
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return 2;
+  FILE* f = std::fopen(ended, "w");
+  if (!f) return 2;
+  if (WIFSIGNALED(status))
+    std::fprintf(f, "signal %d\n", WTERMSIG(status));
+  else
+    std::fprintf(f, "status %d\n", WEXITSTATUS(status));
+  return std::fclose(f) == 0 ? 0 : 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string cmd = argc > 1 ? argv[1] : "";
+  if (cmd == "run" && argc >= 4) return run(argv[2], argv + 3);
   Display* d = XOpenDisplay(nullptr);
   if (!d) {
     std::fprintf(stderr, "saver_host: no X display\n");
     return 2;
   }
-  Picture shot, reference;
   if (cmd == "window" && argc == 4) return make_window(d, std::atoi(argv[2]), std::atoi(argv[3]));
-  if (cmd == "resize" && argc == 5) {
-    XResizeWindow(d, window_id(d, argv[2]), static_cast<unsigned>(std::atoi(argv[3])),
-                  static_cast<unsigned>(std::atoi(argv[4])));
+  if ((cmd == "resize" && argc == 5) || (cmd == "move" && argc == 5)) {
+    const Window w = window_id(d, argv[2]);
+    if (cmd == "resize")
+      XResizeWindow(d, w, static_cast<unsigned>(std::atoi(argv[3])), static_cast<unsigned>(std::atoi(argv[4])));
+    else
+      XMoveWindow(d, w, std::atoi(argv[3]), std::atoi(argv[4]));
     XSync(d, False);
+    return 0;
+  }
+  if (cmd == "size" && argc == 3) {
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(d, window_id(d, argv[2]), &a)) return 2;
+    std::printf("%dx%d\n", a.width, a.height);
     return 0;
   }
   if (cmd == "destroy" && argc == 3) {
@@ -185,19 +273,24 @@ int main(int argc, char** argv) {
     XSync(d, False);
     return 0;
   }
-  if (argc >= 3 && !capture(d, window_id(d, argv[2]), &shot)) {
+  Capture c;
+  if (argc >= 3 && !capture(d, window_id(d, argv[2]), &c)) {
     std::fprintf(stderr, "saver_host: cannot read window %s\n", argv[2]);
     return 2;
   }
-  if (cmd == "shot" && argc == 4) return write_png(argv[3], shot) ? 0 : 2;
-  if (cmd == "scaled" && argc == 3) return compare(shot, nullptr);
-  if (cmd == "compare" && argc == 4) {
+  if (cmd == "shot" && argc == 4) return write_png(argv[3], c.shot) ? 0 : 2;
+  const bool fill = argc >= 4 && std::string(argv[argc - 1]) == "fill";
+  if (cmd == "scaled" && argc == 4) return compare(c.shot, c.window_w, c.window_h, c.x0, c.y0, fill, nullptr);
+  Picture reference;
+  if (cmd == "compare" && argc == 5) {
     if (!read_png(argv[3], &reference) || reference.width != kWidth || reference.height != kHeight) {
       std::fprintf(stderr, "saver_host: %s is no 640 x 480 PNG\n", argv[3]);
       return 2;
     }
-    return compare(shot, &reference);
+    return compare(c.shot, c.window_w, c.window_h, c.x0, c.y0, fill, &reference);
   }
-  std::fprintf(stderr, "usage: saver_host window W H | resize ID W H | destroy ID | shot ID FILE | compare ID FILE | scaled ID\n");
+  std::fprintf(stderr,
+               "usage: saver_host window W H | resize ID W H | move ID X Y | size ID | destroy ID | shot ID FILE |\n"
+               "       compare ID FILE whole|fill | scaled ID whole|fill | run ENDED PROGRAM ARGS...\n");
   return 2;
 }
