@@ -199,7 +199,8 @@ finish
 own_server=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1366x768x24 3> "$own_server" 2>/dev/null &
 server=$!
-for _ in $(seq 100); do [ -s "$own_server" ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s "$own_server" ] && break; sleep 0.1; done
+[ -s "$own_server" ] || fail "X server stopped: the server did not start"
 stop_server() { kill -STOP "$server"; }
 go_on_server() { kill -CONT "$server"; }
 rm -f "$out/hung.png"
