@@ -196,11 +196,21 @@ finish
 # 8. An X server that is stopped (hung) when SIGTERM comes: the show still
 #    ends by SIGTERM within 100 ms, its trace whole and its screenshot
 #    written.
+# On a busy machine another new X server may take the same display number
+# at the same moment: a server counts once a client can reach it.
 own_server=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1366x768x24 3> "$own_server" 2>/dev/null &
-server=$!
-for _ in $(seq 300); do [ -s "$own_server" ] && break; sleep 0.1; done
-[ -s "$own_server" ] || fail "X server stopped: the server did not start"
+server=
+for _ in 1 2 3 4 5; do
+  Xvfb -displayfd 3 -screen 0 1366x768x24 3> "$own_server" 2>/dev/null &
+  server=$!
+  for _ in $(seq 300); do [ -s "$own_server" ] && break; sleep 0.1; done
+  DISPLAY=:$(head -1 "$own_server") "$host" size root > /dev/null 2>&1 && break
+  kill "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+  server=
+  : > "$own_server"
+done
+[ -n "$server" ] || fail "X server stopped: no X server of its own would start"
 stop_server() { kill -STOP "$server"; }
 go_on_server() { kill -CONT "$server"; }
 rm -f "$out/hung.png"
