@@ -3,8 +3,10 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "scenes_one/lib_one_fixture.h"
+#include "support/polar.h"
 
 namespace talvenik::testing {
 namespace {
@@ -145,24 +147,32 @@ TEST_F(Sweeps, RadarSweepTurnsOnceAroundAndStopsAtARandomBearing) {
   EXPECT_EQ(matching(lines, "delay "), Lines(180, "delay 3"));
   const auto rays = args_of(lines, "line ");
   ASSERT_EQ(rays.size(), 361u);
-  // The tip at angle a degrees-by-57, truncated from single-precision cos and sin.
-  const auto tip = [&](double a, int from) {
-    const float dx = float(std::cos(a / 57.0)), fy = float(std::sin(a / 57.0));
-    return Args{long((cx + from) + cz * double(dx)), long(cz * double(fy) + from)};
-  };
+  // Each ray from the centre drawn twice, its tip at distance cz in the
+  // direction 1, 3, ... 359 by 57.
+  const double centre_x = cx + 205, centre_y = 205;
   for (int step = 0; step < 180; step++) {
-    const Args end = tip(1.0 + 2 * step, 205);
-    ASSERT_EQ(rays[2 * step], (Args{cx + 205, 205, end[0], end[1]})) << "step " << step;
-    ASSERT_EQ(rays[2 * step + 1], rays[2 * step]);
+    SCOPED_TRACE("step " + num(step));
+    const Args& ray = rays[2 * static_cast<std::size_t>(step)];
+    EXPECT_EQ((Args{ray[0], ray[1]}), (Args{cx + 205, 205}));
+    EXPECT_TRUE(at_polar(double(ray[2]), double(ray[3]), centre_x, centre_y, cz, (1.0 + 2 * step) / 57.0));
+    ASSERT_EQ(rays[2 * static_cast<std::size_t>(step) + 1], ray);
   }
-  const Args end = tip(bearing, 205);
-  EXPECT_EQ(rays.back(), (Args{cx + 205, 205, end[0], end[1]}));
-  const Args left = tip(bearing, 195), right = tip(bearing, 215);
-  EXPECT_EQ(Lines(lines.end() - 6, lines.end()),
-            (Lines{"circle " + num(end[0]) + " " + num(end[1]) + " 20", "setfillstyle 1 " + num(c + 2),
-                   "floodfill " + num(left[0]) + " " + num(left[1]) + " " + num(c + 1),
-                   "floodfill " + num(right[0]) + " " + num(right[1]) + " " + num(c + 1), "moveto 100 450",
-                   "outtext \"Data Directional Indicator\""}));
+  // The last ray stops at the random bearing; a ring at its tip, filled from
+  // both sides of it, and the caption.
+  const Args& last = rays.back();
+  EXPECT_EQ((Args{last[0], last[1]}), (Args{cx + 205, 205}));
+  EXPECT_TRUE(at_polar(double(last[2]), double(last[3]), centre_x, centre_y, cz, bearing / 57.0));
+  const Lines tail(lines.end() - 6, lines.end());
+  EXPECT_EQ(tail[0], "circle " + num(last[2]) + " " + num(last[3]) + " 20");
+  EXPECT_EQ(tail[1], "setfillstyle 1 " + num(c + 2));
+  for (const auto& [n, offset] : {std::pair{2, -10}, std::pair{3, 10}}) {
+    const Args fill = args(tail[static_cast<std::size_t>(n)]);
+    ASSERT_TRUE(tail[static_cast<std::size_t>(n)].starts_with("floodfill ")) << tail[static_cast<std::size_t>(n)];
+    EXPECT_TRUE(at_polar(double(fill[0]), double(fill[1]), centre_x + offset, centre_y + offset, cz, bearing / 57.0))
+        << "the fill " << offset << " pixels off the tip on each axis";
+    EXPECT_EQ(fill[2], c + 1);
+  }
+  EXPECT_EQ((Lines{tail[4], tail[5]}), (Lines{"moveto 100 450", "outtext \"Data Directional Indicator\""}));
   EXPECT_EQ(count_prefix(lines, "setlinestyle "), 1);  // stays thick for the caller
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "stage_a/stage_a_fixture.h"
+#include "support/polar.h"
 
 namespace talvenik::testing {
 namespace {
@@ -13,24 +14,11 @@ using Rays = StageATest;
 float stored_cos(double z) { return static_cast<float>(std::cos(z / 57.0)); }
 float stored_sin(double z) { return static_cast<float>(std::sin(z / 57.0)); }
 
-// A ray's end (x, y) lies at distance cz from the centre (cx + 205, 205) in
-// the direction z / 57 radians (y down), within the pixel each truncated
-// coordinate loses.
-::testing::AssertionResult ends_on_ray(long x, long y, int cx, int cz, double z) {
-  const double dx = double(x) - (cx + 205.0), dy = double(y) - 205.0;
-  const double along = dx * std::cos(z / 57.0) + dy * std::sin(z / 57.0);
-  const double across = dy * std::cos(z / 57.0) - dx * std::sin(z / 57.0);
-  if (std::abs(along - cz) <= 1.5 && std::abs(across) <= 1.5) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << along << " along and " << across
-                                       << " across the ray at z " << z << " from centre (" << cx + 205
-                                       << ", 205), not at distance " << cz;
-}
-
 // A "line X1 Y1 X2 Y2" from a ray's end to the fixed point (to_x, to_y).
 void expect_ray_to(const std::string& line, int cx, int cz, double z, long to_x, long to_y) {
   ASSERT_TRUE(line.starts_with("line ")) << line;
   const Args a = args(line);
-  EXPECT_TRUE(ends_on_ray(a[0], a[1], cx, cz, z));
+  EXPECT_TRUE(at_polar(double(a[0]), double(a[1]), cx + 205, 205, cz, z / 57.0));  // the ray's end
   EXPECT_EQ((Args{a[2], a[3]}), (Args{to_x, to_y})) << line;
 }
 

@@ -1,7 +1,5 @@
 // Stage A's ring scenes: the drifting rings of entry 0, the scatter band,
 // the ring grid, the cosine rings and the two columns of 39 rings.
-#include <cmath>
-
 #include "stage_a/stage_a_fixture.h"
 
 namespace talvenik::testing {
@@ -96,7 +94,13 @@ TEST_F(Rings, CosineRingsLeaveHatchedFillsAtEveryMultiple) {
     EXPECT_EQ(lines.back(), "setlinestyle 0 1 1");
     std::size_t at = 35;
     for (int j = 6; j <= 58; j += 2) {
-      const std::string ring = num(10 * j) + " " + num(static_cast<int>(100.0 * std::cos(60.0 * j) + 200.0));
+      // A ring every 20 pixels across, on a cosine between y = 100 and 300
+      // (its values the golden pins), drawn and erased in place.
+      const Args first = args(lines[at + 1]);
+      ASSERT_EQ(first.size(), 3u) << lines[at + 1];
+      EXPECT_EQ(first[0], 10 * j);
+      EXPECT_TRUE(first[1] >= 100 && first[1] <= 300) << lines[at + 1];
+      const std::string ring = num(first[0]) + " " + num(first[1]);
       Lines want{"setcolor " + num(c + 1), "circle " + ring + " 20"};
       if (j % (cw + 2) == 0) want.insert(want.end(), {"setfillstyle 7 " + num(c + 2), "floodfill " + ring + " " + num(c + 1)});
       want.insert(want.end(), {"delay 10", "setcolor 0", "circle " + ring + " 20"});
