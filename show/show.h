@@ -58,6 +58,9 @@ void frame_background(FrameState& f);
 struct StageEntry;
 void run_entry_alone(const StageEntry& entry, FrameState& f);
 
+// The chart axes in one colour (0 erases them, 7 is the frame's own grey).
+void axes_in(int colour);
+
 // One line at (100, 400) on the math coprocessor, in the caller's colour and
 // text style.
 void proc_prec();

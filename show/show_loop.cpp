@@ -39,10 +39,14 @@ void run_stage(const Stage& stage, Int& pick, std::int64_t frame, const std::vec
 
 }  // namespace
 
+void axes_in(int colour) {
+  setcolor(colour);
+  lines_draw();
+}
+
 void frame_background(FrameState& f) {
   using show::i;
-  setcolor(7);
-  lines_draw();
+  axes_in(7);
   i = 1.0;
   while (i < f.ix) {
     f.x1 = random(530);

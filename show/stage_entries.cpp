@@ -1,6 +1,6 @@
 #include "platform/runtime/classic.h"
 #include "platform/runtime/show_services.h"
-#include "scenes_two/scene_two.h"
+#include "show/show.h"
 #include "show/stage.h"
 
 namespace talvenik {
@@ -8,11 +8,6 @@ namespace talvenik {
 void nothing(FrameState&) {}
 
 namespace {
-
-void axes_in(int colour) {
-  setcolor(colour);
-  lines_draw();
-}
 
 void run_step(const Step& s, FrameState& f) {
   switch (s.kind) {

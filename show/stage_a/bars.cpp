@@ -2,13 +2,13 @@
 // histogram of filled cells, all standing on the chart's base line.
 #include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
+#include "show/show.h"
 #include "show/stage_a/stage_a.h"
 
 namespace talvenik::stage_a {
 
 void dash_columns(FrameState& f) {
-  setcolor(0);
-  lines_draw();
+  axes_in(0);
   for (f.k = 3; f.k <= 29; f.k++) {
     f.cx = random(20) + 5;
     f.c = random(15);

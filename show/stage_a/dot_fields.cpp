@@ -21,8 +21,7 @@ void background_tint(FrameState& f) {
   // The show loop sets the background back to black at the end of the frame.
   f.c = random(15);
   setbkcolor(f.c + 1);
-  setcolor(f.c + 2);
-  lines_draw();
+  axes_in(f.c + 2);
 }
 
 void pixel_spray(FrameState& f) {

@@ -3,6 +3,7 @@
 // walks across the chart, and thick lines that flicker.
 #include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
+#include "show/show.h"
 #include "show/stage_a/stage_a.h"
 
 namespace talvenik::stage_a {
@@ -101,8 +102,7 @@ void flicker_lines(FrameState& f) {
     line(f.cx, f.cy, f.cw, f.cz);  // also cuts through what lay under it
   }
   setlinestyle(0, 1, 1);
-  setcolor(15);
-  lines_draw();
+  axes_in(15);
 }
 
 }  // namespace talvenik::stage_a

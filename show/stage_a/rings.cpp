@@ -3,6 +3,7 @@
 // cosine, and two columns of 39 rings that race or flash.
 #include "platform/runtime/classic.h"
 #include "scenes_two/scene_two.h"
+#include "show/show.h"
 #include "show/stage_a/stage_a.h"
 
 namespace talvenik::stage_a {
@@ -69,8 +70,7 @@ void dot_grid(FrameState& f) {
 
 void cosine_rings(FrameState& f) {
   f.c = random(15);
-  setcolor(f.c + 1);
-  lines_draw();
+  axes_in(f.c + 1);
   setlinestyle(0, 1, 3);
   f.cw = random(10);
   for (f.j = 6; f.j <= 58; f.j += 2) {

@@ -5,14 +5,14 @@
 #include "scenes_one/scene_one.h"
 #include "scenes_two/scene_two.h"
 #include "show/stage.h"
+#include "show/show.h"
 #include "show/stage_a/stage_a.h"
 
 namespace talvenik::stage_a {
 
 // The polar grid, then five rings drifting over it.
 void polar_drift(FrameState& f) {
-  setcolor(0);
-  lines_draw();  // erases the frame's axes
+  axes_in(0);
   CALL_ROUTINE(lib_two, polar_coord);
   drift_rings(f);
 }

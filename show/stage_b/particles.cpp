@@ -5,6 +5,7 @@
 #include "scenes_one/scene_one.h"
 #include "scenes_two/scene_two.h"
 #include "show/stage.h"
+#include "show/show.h"
 #include "show/stage_b/stage_b.h"
 
 namespace talvenik::stage_b {
@@ -23,8 +24,7 @@ void racer_bars(const FrameState& f, int s) {
 // Its own var, set afresh at every run, hides the frame's: twelve rings on
 // a grid and two at (0, 0) wander for 1500 steps and leave solid trails.
 void brownian_grid_particles(FrameState& f) {
-  setcolor(0);
-  lines_draw();
+  axes_in(0);
   Int var[40] = {50,  150, 150, 150, 250, 150, 350, 150, 450, 150, 550, 150,
                  50,  300, 150, 300, 250, 300, 350, 300, 450, 300, 550, 300};
   for (f.k = 0; f.k <= 1499; f.k++) {

@@ -2,15 +2,9 @@
 #pragma once
 
 #include "platform/runtime/classic.h"
-#include "scenes_two/scene_two.h"
+#include "show/show.h"  // axes_in
 
 namespace talvenik::stage_c {
-
-// The chart axes redrawn in one colour (0 erases them).
-inline void axes_in(int colour) {
-  setcolor(colour);
-  lines_draw();
-}
 
 // The caption of the picture effects, at the top of the screen in the
 // colour and text style stage B left.
