@@ -25,7 +25,8 @@ constexpr StageEntry kTable[] = {
     wraps(ROUTINE(lib_two, one_circle, kXYX2Y2)),  // 2
     wraps(ROUTINE(lib_two, circle_matrix)),  // 3
     wraps(ROUTINE(lib_two, follow_line, kXYX2Y2), {}, {line_style(1)}),  // 4
-    wraps(ROUTINE(lib_two, line_movepoint, kXYX2Y2), {}, {axes_in_dot(), line_style(1)}),  // 5: the axes black after a last dot in 15
+    // 5: the axes black after a last dot in 15
+    wraps(ROUTINE(lib_two, line_movepoint, kXYX2Y2), {}, {axes_in_dot(), line_style(1)}),  // 5
     ENTRY(scatter_band),  // 6
     wraps(ROUTINE(lib_two, znq_factor, kXYX1Y1X2Y2)),  // 7
     wraps(ROUTINE(lib_two, moving_dotted, kXYX2Y2), {}, {line_style(1)}),  // 8
@@ -55,7 +56,8 @@ constexpr StageEntry kTable[] = {
     ENTRY(focal_disp),  // 32
     ENTRY(cross_grid),  // 33
     ENTRY(two_tone_numbers),  // 34
-    wraps(ROUTINE(lib_two, standard_deviation), {axes_in_random(14)}, {pause(400)}),  // 35: its line style (thickness 2) stays for stages B and C
+    // 35: its line style (thickness 2) stays for stages B and C
+    wraps(ROUTINE(lib_two, standard_deviation), {axes_in_random(14)}, {pause(400)}),  // 35
     ENTRY(background_tint),  // 36
     wraps(ROUTINE(lib_one, xy_factors)),  // 37
     wraps(ROUTINE(lib_one, xyz_factors), {}, {pause(50)}),  // 38

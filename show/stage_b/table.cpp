@@ -34,7 +34,9 @@ constexpr StageEntry kTable[] = {
     ENTRY(marching_cosine_hoops),  // 17
     wraps(ROUTINE(lib_one, checker_board), {axes_in_random(15)}),  // 18
     wraps(ROUTINE(lib_one, quick_numbers)),  // 19
-    wraps(ROUTINE(lib_one, number_matrix), {}, {text_style(), text("Eigenvalue Matrix Determination"), pause(100)}),  // 20: the caption where number_matrix leaves the position, in its last colour
+    // 20: the caption where number_matrix leaves the position, in its last colour
+    wraps(ROUTINE(lib_one, number_matrix), {},
+          {text_style(), text("Eigenvalue Matrix Determination"), pause(100)}),  // 20
     wraps(ROUTINE(lib_two, isolinear_matrix), {}, {pause(100)}),  // 21
     wraps(ROUTINE(lib_two, up_plot)),  // 22
     ENTRY(harmonic_wave_scan),  // 23

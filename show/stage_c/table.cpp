@@ -18,7 +18,8 @@ constexpr StageEntry kBlueMessage = wraps(ROUTINE(lib_one, blue_message), {axes_
 
 constexpr StageEntry kTable[] = {
     ENTRY(nothing),  // 0
-    wraps(ROUTINE(lib_one, red_message), {axes_in(4)}, {pause(350)}),  // 1: caption boxes over the axes redrawn in the box's colour
+    // 1: caption boxes over the axes redrawn in the box's colour
+    wraps(ROUTINE(lib_one, red_message), {axes_in(4)}, {pause(350)}),  // 1
     kBlueMessage,  // 2
     wraps(ROUTINE(lib_one, brown_message), {axes_in(6)}, {pause(350)}),  // 3
     kBlueMessage,  // 4
@@ -52,7 +53,8 @@ constexpr StageEntry kTable[] = {
     ENTRY(factor_box_histogram),  // 32
     ENTRY(growth_curve_fan),  // 33
     ENTRY(gauge_needle_swing),  // 34
-    wraps(ROUTINE(lib_two, speed_meter), {axes_in(0)}, {line_style(1)}),  // 35: the dials over the picture with its axes erased
+    // 35: the dials over the picture with its axes erased
+    wraps(ROUTINE(lib_two, speed_meter), {axes_in(0)}, {line_style(1)}),  // 35
     ENTRY(factor_cell_panel),  // 36
     ENTRY(sampled_circle_lattice),  // 37
     ENTRY(nothing),  // 38

@@ -144,6 +144,9 @@ TEST(RoutineMarks, FoldOnlyTheRoutinesCalls) {
         for (const std::string& line : m) {
           if (line.starts_with("# routine ")) {
             ++markers;
+            // A catalogued routine, so that its own golden pins what the marker stands for.
+            const std::string name = line.substr(10, line.find(' ', 10) - 10);
+            EXPECT_NE(find_scene(name), nullptr) << line;
             continue;
           }
           while (at < w.size() && w[at] != line) ++at;
