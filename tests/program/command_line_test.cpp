@@ -21,16 +21,10 @@
 #include "show/stage.h"
 #include "shell/options.h"
 #include "support/test_machine.h"
+#include "support/files.h"
 
 namespace talvenik::testing {
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool exists(const std::string& path) { return ::access(path.c_str(), F_OK) == 0; }
 

@@ -15,18 +15,12 @@
 
 #include <gtest/gtest.h>
 
+#include "support/files.h"
 #include "support/trace_form.h"
 
 namespace talvenik::testing {
 
 namespace {
-
-std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;

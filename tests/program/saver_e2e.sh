@@ -14,12 +14,8 @@
 #   saver_e2e.sh PROGRAM SAVER_HOST
 set -u
 prog=$1 host=$2
-for tool in xvfb-run xdotool; do
-  command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
-done
-if [ -z "${SAVER_E2E_INSIDE:-}" ]; then
-  SAVER_E2E_INSIDE=1 exec xvfb-run -a -n $((700 + $$ % 300)) -s "-screen 0 1600x1200x24 -noreset" "$0" "$@"
-fi
+. "$(dirname "$0")/../support/in_xvfb.sh"
+in_xvfb "1600x1200x24 -noreset" "$0" "$@"
 unset XSCREENSAVER_WINDOW
 out=${SAVER_E2E_OUT:-$PWD/saver_e2e}
 rm -rf "$out" && mkdir -p "$out"

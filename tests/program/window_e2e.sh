@@ -12,12 +12,8 @@
 #   window_e2e.sh PROGRAM TRACE-FORM-CHECKER X-CLIENT
 set -u
 prog=$1 check=$2 xclient=$3
-for tool in xvfb-run xdotool; do
-  command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
-done
-if [ -z "${PROGRAM_E2E_INSIDE:-}" ]; then
-  PROGRAM_E2E_INSIDE=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
+. "$(dirname "$0")/../support/in_xvfb.sh"
+in_xvfb 1280x1024x24 "$0" "$@"
 export SDL_RENDER_DRIVER=software
 out=$(mktemp -d)
 trace=$out/trace.txt

@@ -5,13 +5,8 @@
 #   window_e2e.sh DRIVER XTOOL [unused]
 set -u
 driver=$1 xtool=$2
-for tool in xvfb-run xdotool; do
-  command -v $tool >/dev/null || { echo "SKIP: $tool missing"; exit 77; }
-done
-if [ -z "${WINDOW_E2E_INSIDE:-}" ]; then
-  # -n: where -a starts looking for a free server, apart from other tests'
-  WINDOW_E2E_INSIDE=1 exec xvfb-run -a -n $((200 + $$ % 500)) -s "-screen 0 1600x1200x24" "$0" "$@"
-fi
+. "$(dirname "$0")/../support/in_xvfb.sh"
+in_xvfb 1600x1200x24 "$0" "$@"
 export SDL_RENDER_DRIVER=software
 out=${WINDOW_E2E_OUT:-$PWD/window_e2e}
 mkdir -p "$out"

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "support/files.h"
 #include "support/trace_form.h"
 
 namespace talvenik::testing {
@@ -22,14 +23,6 @@ namespace fs = std::filesystem;
 
 const fs::path kGoldenDir = fs::path(TALVENIK_SOURCE_DIR) / "tests" / "catalogues" / "golden";
 const fs::path kOutDir = fs::path(TALVENIK_BINARY_DIR) / "golden-out";
-
-std::optional<std::string> read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 
 bool write_file(const fs::path& p, const std::string& data) {
   fs::create_directories(p.parent_path());
@@ -110,9 +103,9 @@ std::string fingerprint(const std::string& trace) {
     return ::testing::AssertionSuccess();
   }
   if (const char* keep = std::getenv("TALVENIK_KEEP_TRACES"); keep && std::string(keep) == "1") write_file(kept, actual);
-  std::optional<std::string> expected = read_file(whole);
+  std::optional<std::string> expected = read_whole_file(whole);
   bool expected_long = false;
-  if (!expected && (expected = read_file(print))) expected_long = true;
+  if (!expected && (expected = read_whole_file(print))) expected_long = true;
   if (!expected)
     return ::testing::AssertionFailure() << "no golden trace " << whole.string()
                                          << " (make golden writes it; read it against what the run should draw)";
