@@ -1,5 +1,6 @@
 // The date panel: the time and date of the clock and five day counts
 // worked out from them.
+#include "platform/runtime/classic_steps.h"
 #include "scenes_one/scene_one.h"
 
 namespace talvenik {
@@ -24,14 +25,8 @@ void SceneOne::date_func() {
   struct time t;
 
   settextstyle(1, 0, 1);
-  setcolor(7);
-  rectangle(30, 90, 570, 260);
-  setfillstyle(1, 8);
-  floodfill(40, 97, 7);
-  setcolor(4);
-  rectangle(20, 80, 560, 250);
-  setfillstyle(1, 1);
-  floodfill(40, 97, 4);
+  framed_fill(7, 30, 90, 570, 260, 8, 40, 97);
+  framed_fill(4, 20, 80, 560, 250, 1, 40, 97);
 
   setcolor(14);
   _dos_getdate(&d);

@@ -1,4 +1,5 @@
 // Selection bars, the variable-fit scanner and the current-axis panel.
+#include "platform/runtime/classic_steps.h"
 #include "scenes_one/scene_one.h"
 
 namespace talvenik {
@@ -7,10 +8,7 @@ void SceneOne::selection_bars() {
   // One bank of eight numbered bars 2..9, each filled in its number + 1.
   auto bank = [this](int left) {
     for (j = 2; j < 10; j++) {
-      setcolor(15);
-      rectangle(left, 40 * j, left + 25, 40 * j + 25);
-      setfillstyle(1, j + 1);
-      floodfill(left + 15, 40 * j + 7, 15);
+      framed_fill(15, left, 40 * j, left + 25, 40 * j + 25, j + 1, left + 15, 40 * j + 7);
       moveto(left + 8, 40 * j);
       itoa(j, string, 10); outtext(string);
       delay(20);
@@ -150,10 +148,7 @@ void SceneOne::curr_axis() {
   rectangle(110, 110, 420, 420);
   setfillstyle(1, 8);
   floodfill(120, 120, 8);
-  setcolor(5);
-  rectangle(100, 100, 410, 410);
-  setfillstyle(1, 6);
-  floodfill(110, 110, 5);
+  framed_fill(5, 100, 100, 410, 410, 6, 110, 110);
   setcolor(0);
   line(120, 140, 390, 140);
   line(160, 120, 160, 390);

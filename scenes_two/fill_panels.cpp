@@ -1,6 +1,7 @@
 // Fill scenes: hatched concentration patches, the chart frame flooded strip
 // by strip, a solid panel of numbers with its shadow and a dotted data
 // window.
+#include "platform/runtime/classic_steps.h"
 #include "scenes_two/scene_two.h"
 
 namespace talvenik {
@@ -55,10 +56,7 @@ void SceneTwo::D4_parameter() {
   rectangle(c2 + 40, c3 + 40, c2 + 180, c3 + 310);
   setfillstyle(SOLID_FILL, 8);
   floodfill(c2 + 90, c3 + 50, 8);
-  setcolor(c1 + 1);
-  rectangle(c2 + 30, c3 + 30, c2 + 170, c3 + 300);
-  setfillstyle(SOLID_FILL, c1 + 1);
-  floodfill(c2 + 90, c3 + 40, c1 + 1);
+  framed_fill(c1 + 1, c2 + 30, c3 + 30, c2 + 170, c3 + 300, c1 + 1, c2 + 90, c3 + 40);
   setusercharsize(1, 3, 1, 3);
   setcolor(0);
   for (k2 = 1; k2 <= 4; k2++)

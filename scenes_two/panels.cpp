@@ -30,10 +30,7 @@ void SceneTwo::pop_up() {
   setcolor(7);
   for (j2 = 1; j2 <= 9; j2++) {
     rectangle(60 * j2, 30, 60 * j2 + 60, 90);
-    setcolor(7);
-    rectangle(60 * j2 + 5, 35, 60 * j2 + 55, 85);
-    setfillstyle(1, 6);
-    floodfill(60 * j2 + 2, 31, 7);  // the rim
+    framed_fill(7, 60 * j2 + 5, 35, 60 * j2 + 55, 85, 6, 60 * j2 + 2, 31);  // the rim
     setfillstyle(1, j2 + 2);
     floodfill(60 * j2 + 7, 61, 7);  // the lamp, colours 3 to 11
   }
