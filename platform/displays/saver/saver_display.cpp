@@ -16,6 +16,7 @@
 
 #include "platform/runtime/display.h"
 #include "platform/displays/saver/saver_display.h"
+#include "platform/displays/x11/x_errors.h"
 #include "platform/runtime/program_exit.h"
 #include "platform/runtime/messages.h"
 #include "platform/runtime/picture_scaler.h"
@@ -27,25 +28,6 @@ namespace talvenik {
 namespace {
 
 constexpr int kPresentIntervalMs = 16;  // about 60 a second
-
-// Set by the error handler when a request failed because the window (or
-// the id asked about) is not there, or never was.
-XID g_missing = 0;
-
-int note_x_error(::Display*, XErrorEvent* e) {
-  if (e->error_code == BadWindow || e->error_code == BadDrawable) g_missing = e->resourceid;
-  return 0;  // nothing else a saver does is worth ending the show for
-}
-
-// A connection that breaks (the X server went away) must not end the
-// program from inside Xlib, past our exit path: Xlib marks it dead and
-// carries on, and the next pump ends the show.
-bool g_connection_lost = false;
-int note_connection_lost(::Display*) {
-  g_connection_lost = true;
-  return 0;
-}
-void carry_on(::Display*, void*) {}
 
 std::string hex_id(std::uint64_t id) {
   char text[24];
@@ -75,9 +57,9 @@ SaverWindowCheck connect(std::uint64_t id, Connection* c, std::string* error) {
     }
   }
   c->window = id ? static_cast<Window>(id) : DefaultRootWindow(c->display);
-  g_missing = 0;
+  x11::missing_window = 0;
   const Status got = XGetWindowAttributes(c->display, c->window, &c->attributes);
-  if (!got || g_missing == c->window) {
+  if (!got || x11::missing_window == c->window) {
     *error = hex_id(id) + " is not a window on the X server";
     return SaverWindowCheck::NoSuchWindow;
   }
@@ -94,8 +76,8 @@ class SaverDisplay final : public Display {
       : d_(c.display), w_(c.window), attributes_(c.attributes), previous_handler_(previous), fill_(fill) {
     width_ = attributes_.width;
     height_ = attributes_.height;
-    previous_io_handler_ = XSetIOErrorHandler(note_connection_lost);
-    XSetIOErrorExitHandler(d_, carry_on, nullptr);
+    previous_io_handler_ = XSetIOErrorHandler(x11::note_connection_lost);
+    XSetIOErrorExitHandler(d_, x11::carry_on, nullptr);
     XSelectInput(d_, w_, ExposureMask | StructureNotifyMask);
     signals::set_saver_ending(ConnectionNumber(d_));
     gc_ = XCreateGC(d_, w_, 0, nullptr);
@@ -106,7 +88,7 @@ class SaverDisplay final : public Display {
   ~SaverDisplay() override {
     signals::set_saver_ending(-1);
     drop_image();
-    if (!g_connection_lost) {  // else nothing of it is left to free
+    if (!x11::connection_lost()) {  // else nothing of it is left to free
       XFreeGC(d_, gc_);
       XCloseDisplay(d_);
     }
@@ -142,12 +124,12 @@ class SaverDisplay final : public Display {
       XNextEvent(d_, &ev);
       handle(ev);
     }
-    if (g_connection_lost) {
+    if (x11::connection_lost()) {
       if (const int status = signals::exit_status()) throw ProgramExit{status};  // the signal shut it
       report("saver window: the connection to the X server was lost");
       throw ProgramExit{1};
     }
-    if (g_missing == w_) throw ProgramExit{0};  // the daemon took its window away: the show is over
+    if (x11::missing_window == w_) throw ProgramExit{0};  // the daemon took its window away: the show is over
   }
 
   int present_interval_ms() const override { return kPresentIntervalMs; }
@@ -179,7 +161,7 @@ class SaverDisplay final : public Display {
         redraw_ = true;
         break;
       case DestroyNotify:
-        if (ev.xdestroywindow.window == w_) g_missing = w_;
+        if (ev.xdestroywindow.window == w_) x11::missing_window = w_;
         break;
       default:
         break;
@@ -255,7 +237,7 @@ class SaverDisplay final : public Display {
 }  // namespace
 
 SaverWindowCheck check_saver_window(std::uint64_t window, std::string* error) {
-  const XErrorHandler previous = XSetErrorHandler(note_x_error);
+  const XErrorHandler previous = XSetErrorHandler(x11::note_error);
   Connection c;
   const SaverWindowCheck answer = connect(window, &c, error);
   if (c.display) XCloseDisplay(c.display);
@@ -264,7 +246,7 @@ SaverWindowCheck check_saver_window(std::uint64_t window, std::string* error) {
 }
 
 std::unique_ptr<Display> open_saver_display(const DisplayOptions& options, std::string* error) {
-  const XErrorHandler previous = XSetErrorHandler(note_x_error);
+  const XErrorHandler previous = XSetErrorHandler(x11::note_error);
   Connection c;
   std::string why;
   if (connect(options.saver_window, &c, &why) != SaverWindowCheck::Usable) {

@@ -1,5 +1,6 @@
-// The window's X side, where Xlib would otherwise decide for us. Only this
-// file sees Xlib's names.
+// The window's X side, where Xlib would otherwise decide for us (the
+// handlers are the ones the saver window has too, x11/x_errors.h). Only this
+// file of the window sees Xlib's names.
 //
 // - X errors that arrive for a window already gone (SDL's last requests as
 //   it closes) must not end the program: Xlib's default handler would exit
@@ -15,31 +16,11 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
-#include <atomic>
-#include <cstdio>
+#include "platform/displays/x11/x_errors.h"
 
 namespace talvenik {
 
 namespace {
-
-std::atomic<bool> g_connection_lost{false};
-
-int report_x_error(::Display* d, XErrorEvent* e) {
-  if (e->error_code == BadWindow || e->error_code == BadDrawable) return 0;
-  char text[160] = {};
-  XGetErrorText(d, e->error_code, text, sizeof text);
-  std::fprintf(stderr, "talvenik: X error ignored: %s (request %d)\n", text, e->request_code);
-  return 0;
-}
-
-// In place of Xlib's line; its exit follows unless the connection has an
-// exit handler of ours (watch_x_window).
-int note_connection_lost(::Display*) {
-  g_connection_lost = true;
-  return 0;
-}
-
-void carry_on(::Display*, void*) {}
 
 bool x11_info(SDL_Window* w, SDL_SysWMinfo* info) {
   SDL_VERSION(&info->version);
@@ -51,8 +32,8 @@ bool x11_info(SDL_Window* w, SDL_SysWMinfo* info) {
 // Called before SDL starts its video: SDL keeps the handlers it finds and
 // puts them back when it quits, so they are in force to the very end.
 void tolerate_late_x_errors() {
-  XSetErrorHandler(report_x_error);
-  XSetIOErrorHandler(note_connection_lost);
+  XSetErrorHandler(x11::note_error);
+  XSetIOErrorHandler(x11::note_connection_lost);
 }
 
 // Once the window is there: its connection's breaking no longer exits, and
@@ -60,11 +41,11 @@ void tolerate_late_x_errors() {
 void watch_x_window(SDL_Window* w) {
   SDL_SysWMinfo info;
   if (!x11_info(w, &info)) return;
-  XSetIOErrorExitHandler(info.info.x11.display, carry_on, nullptr);
+  XSetIOErrorExitHandler(info.info.x11.display, x11::carry_on, nullptr);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
-bool x_connection_lost() { return g_connection_lost; }
+bool x_connection_lost() { return x11::connection_lost(); }
 
 bool x_window_destroyed(const SDL_Event& ev, SDL_Window* w) {
   if (ev.type != SDL_SYSWMEVENT || ev.syswm.msg->subsystem != SDL_SYSWM_X11) return false;
