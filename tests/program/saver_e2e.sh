@@ -55,7 +55,7 @@ still() {  # still WHAT WxH whole|fill ARGS...
 # The running show, started in the background through the host (which
 # tells how it ended), its frames seen in its trace; $pid is the program's.
 start() {
-  rm -f "$out/trace" "$out/ended"
+  rm -f "$out/trace" "$out/ended" "$out/pid"
   env ${SAVER_ENV:+XSCREENSAVER_WINDOW=$SAVER_ENV} "$host" run "$out/ended" "$prog" --seed 4 "${pins[@]}" \
     --trace "$out/trace" "$@" > "$out/pid" &
   runner=$!
