@@ -129,40 +129,23 @@ void BM_ShowTerminal(benchmark::State& state) {
 BENCHMARK(BM_ShowTerminal)->Iterations(1)->UseManualTime()->Unit(benchmark::kSecond);
 
 // The child's side of BM_ScenesTerminal; reports "PRESENTS" or why it failed.
-void run_scenes(int report_fd) {
-  std::string report;
-  {
-    MachineConfig config;
-    config.virtual_clock = false;
-    config.display.kind = "terminal";
-    config.display.terminal_pixels = TerminalPixels::Symbols;
-    config.open_display = open_display;
-    Machine m(config);
-    MachineScope scope(m);
-    try {
-      m.open_graphics();
-      if (!m.graphics_open) throw std::string("no display: " + m.display_error);
-      auto counting = std::make_unique<CountingDisplay>(std::move(m.display));
-      CountingDisplay& display = *counting;
-      m.display = std::move(counting);
-      srand(1);
-      FrameState f;
-      for (const SceneLibrary& library : scene_libraries())
-        for (const NamedRoutine& routine : library.routines) {
-          cleardevice();
-          frame_background(f);
-          routine.run(routine.sample);
-          delay(300);
-        }
-      report = std::to_string(display.presents);
-    } catch (const std::string& why) {
-      report = why;
-    } catch (const ProgramExit& e) {
-      report = "ended with status " + std::to_string(e.status);
-    }
-  }
-  [[maybe_unused]] auto n = ::write(report_fd, report.data(), report.size());
-  std::_Exit(report.find_first_not_of("0123456789") == std::string::npos ? 0 : 1);
+[[noreturn]] void run_scenes(int report_fd) {
+  MachineConfig config;
+  config.virtual_clock = false;
+  config.display.kind = "terminal";
+  config.display.terminal_pixels = TerminalPixels::Symbols;
+  config.open_display = open_display;
+  count_presents_in_child(config, "no display: ", report_fd, [](Machine&) {
+    srand(1);
+    FrameState f;
+    for (const SceneLibrary& library : scene_libraries())
+      for (const NamedRoutine& routine : library.routines) {
+        cleardevice();
+        frame_background(f);
+        routine.run(routine.sample);
+        delay(300);
+      }
+  });
 }
 
 void BM_ScenesTerminal(benchmark::State& state) {

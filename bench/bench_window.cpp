@@ -87,38 +87,23 @@ class OwnXServer {
 // The child: the show in a window for kShowSeconds; writes its presents to
 // report_fd, or why it failed.
 [[noreturn]] void run_show_in_window(WindowPresent way, int report_fd) {
-  std::string report;
-  {
-    MachineConfig config;
-    config.virtual_clock = false;
-    config.display.kind = "window";
-    config.display.scale = kScale;
-    config.display.window_present = way;
-    config.open_display = open_display;
-    Machine m(config);
-    MachineScope scope(m);
-    try {
-      m.open_graphics();
-      if (!m.graphics_open) throw std::string("no window on ") + std::getenv("DISPLAY") + ": " + m.display_error;
-      auto counting = std::make_unique<CountingDisplay>(std::move(m.display));
-      CountingDisplay& display = *counting;
-      m.display = std::move(counting);
-      srand(1);
-      FrameState f;
-      show::sd = 300;
-      f.ix = 600.0;
-      ShowOptions options;
-      options.end_at_ms = m.clock->now_ms() + kShowSeconds * 1000;
-      show_loop(f, options);
-      report = std::to_string(display.presents);
-    } catch (const std::string& why) {
-      report = why;
-    } catch (const ProgramExit& e) {
-      report = "ended with status " + std::to_string(e.status);
-    }
-  }
-  [[maybe_unused]] auto n = ::write(report_fd, report.data(), report.size());
-  std::_Exit(report.find_first_not_of("0123456789") == std::string::npos ? 0 : 1);
+  MachineConfig config;
+  config.virtual_clock = false;
+  config.display.kind = "window";
+  config.display.scale = kScale;
+  config.display.window_present = way;
+  config.open_display = open_display;
+  const char* const x_display = std::getenv("DISPLAY");
+  count_presents_in_child(config, std::string("no window on ") + (x_display ? x_display : "") + ": ", report_fd,
+                          [](Machine& m) {
+                            srand(1);
+                            FrameState f;
+                            show::sd = 300;
+                            f.ix = 600.0;
+                            ShowOptions options;
+                            options.end_at_ms = m.clock->now_ms() + kShowSeconds * 1000;
+                            show_loop(f, options);
+                          });
 }
 
 const char* const kWayNames[] = {"auto", "texture_opengl", "texture_soft"};
