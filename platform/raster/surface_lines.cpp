@@ -1,6 +1,7 @@
 // Straight lines: the clipped line routine, line styles and thickness, and
 // the shapes made of lines (linerel, rectangle, drawpoly).
 #include <algorithm>
+#include <cstring>
 
 #include "platform/raster/surface.h"
 #include "platform/raster/surface_raster.h"
@@ -59,8 +60,12 @@ void inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour) {
   const i64 dm = x_major ? adx : ady, dn2 = 2 * (x_major ? ady : adx), den = 2 * dm;
   const i64 major_step = x_major ? sx : sy, minor_step = x_major ? sy : sx;
   touched(s, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
-  std::uint8_t* p = s.pixels.data() + y1 * kScreenWidth + x1;
   const auto value = static_cast<std::uint8_t>(colour);
+  if (ady == 0) {  // a level line is one span
+    std::memset(s.pixels.data() + y1 * kScreenWidth + std::min(x1, x2), value, static_cast<std::size_t>(adx + 1));
+    return;
+  }
+  std::uint8_t* p = s.pixels.data() + y1 * kScreenWidth + x1;
   i64 r = dm;
   for (i64 i = 0; i <= dm; ++i) {
     *p = value;
