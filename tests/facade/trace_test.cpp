@@ -40,6 +40,31 @@ TEST(Trace, ArgumentsAreWrittenAsPassedBeforeMaskingOrRefusal) {
                                "line -40000 70000 3 4"}));
 }
 
+// A routine a stage entry calls: one marker line and none of its calls when
+// marks are on (the stage goldens), and nothing different when they are off
+// (every --trace run). A routine called inside a marked one leaves no line.
+TEST(Trace, RoutineMarksFoldARoutineIntoOneLine) {
+  const int args[] = {12, -3};
+  for (const bool marks : {true, false}) {
+    SCOPED_TRACE(marks ? "marks on" : "marks off");
+    TestMachine tm;
+    tm->trace.set_routine_marks(marks);
+    setcolor(1);
+    tm->trace.enter_routine("draw_star", args);
+    setcolor(2);
+    tm->trace.enter_routine("inner", {});
+    setcolor(3);
+    tm->trace.leave_routine();
+    setcolor(4);
+    tm->trace.leave_routine();
+    setcolor(5);
+    tm->trace.enter_routine("no_args", {});
+    tm->trace.leave_routine();
+    EXPECT_EQ(tm.lines(), marks ? (Lines{"setcolor 1", "# routine draw_star 12 -3", "setcolor 5", "# routine no_args"})
+                                : (Lines{"setcolor 1", "setcolor 2", "setcolor 3", "setcolor 4", "setcolor 5"}));
+  }
+}
+
 TEST(Trace, ReadBackValuesAndSpecialForms) {
   TestMachine tm;
   int driver = DETECT, mode = 0;
