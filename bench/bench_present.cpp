@@ -214,7 +214,7 @@ void BM_ChafaWholePicture(benchmark::State& state) {
   Surface s;
   draw_frame(s, 1);
   ScaledPicture picture;
-  picture.resize(160, 60, 8, 8);  // a 200 x 60 terminal's canvas
+  picture.resize(160, 60, ChafaEncoder::kSymbolSample, ChafaEncoder::kSymbolSample);  // a 200 x 60 terminal's canvas
   std::vector<int> cells;
   picture.update(s, s.damage, cells);
   CellScreen screen;

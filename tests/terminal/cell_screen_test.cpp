@@ -23,7 +23,7 @@ class Codes final : public TerminalCodes {
   }
 };
 
-constexpr char32_t kUpper = U'\u2580', kBlock = U'\u2588';  // ▀ █
+constexpr char32_t kUpper = U'\u2580', kLower = U'\u2584', kBlock = U'\u2588';  // ▀ ▄ █
 
 std::string write(CellScreen& screen) {
   std::string out;
@@ -70,6 +70,14 @@ TEST(CellScreen, SendsOnlyTheCellsThatChanged) {
          s.want(0, 1, {U' ', 0, 2});
        }, "<3,0><b:2> <0,1> "},
       {"a full block is a space in its colour", [](CellScreen& s) { s.want(1, 1, {kBlock, 6, 9}); }, "<1,1><b:6> "},
+      {"colours the other way round: the complement glyph", [](CellScreen& s) {
+         s.want(1, 0, {kUpper, 7, 3});
+         s.want(2, 0, {kLower, 3, 7});
+       }, "<1,0><f:7><b:3>\u2580\u2580"},
+      {"a space in the foreground colour: a full block", [](CellScreen& s) {
+         s.want(1, 0, {kUpper, 5, 0});
+         s.want(2, 0, {U' ', 0, 5});
+       }, "<1,0><f:5>\u2580\u2588"},
       {"a space's foreground does not matter", [](CellScreen& s) { s.want(1, 1, {U' ', 9, 0}); }, ""},
       {"the same cell again", [](CellScreen& s) { s.want(0, 0, {U' ', 0, 0}); }, ""},
   };

@@ -10,6 +10,20 @@ constexpr char32_t kFullBlock = U'\u2588';
 // rather than moved over: a cursor move costs more than a few cells.
 constexpr int kJoinGap = 2;
 
+// A half or quadrant glyph in swapped colours is its complement, and a
+// space in one colour is a full block in it: a cell can be written either
+// way, and the one that needs fewer colours set is cheaper.
+char32_t complement(char32_t c) {
+  constexpr char32_t kPairs[][2] = {
+      {U'\u2580', U'\u2584'}, {U'\u258C', U'\u2590'}, {U'\u2596', U'\u259C'}, {U'\u2597', U'\u259B'},
+      {U'\u2598', U'\u259F'}, {U'\u259D', U'\u2599'}, {U'\u259A', U'\u259E'}, {kSpace, kFullBlock}};
+  for (const auto& pair : kPairs) {
+    if (c == pair[0]) return pair[1];
+    if (c == pair[1]) return pair[0];
+  }
+  return 0;
+}
+
 void append_utf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -52,20 +66,28 @@ void CellScreen::want(int x, int y, Cell c) {
   wanted_[static_cast<std::size_t>(y) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(x)] = c;
 }
 
+int CellScreen::colours_to_set(const Cell& c) const {
+  return (c.symbol != kSpace && fg_ != c.fg) + (c.symbol != kFullBlock && bg_ != c.bg);
+}
+
 void CellScreen::write_cell(std::string& out, const TerminalCodes& codes, std::size_t i) {
-  const Cell& c = wanted_[i];
+  Cell c = wanted_[i];
   if (!attributes_known_) {
     codes.reset(out);
     attributes_known_ = true;
   }
-  const bool set_fg = c.symbol != kSpace && fg_ != c.fg, set_bg = bg_ != c.bg;
+  if (const char32_t other = complement(c.symbol)) {
+    const Cell swapped{other, c.bg, c.fg};
+    if (colours_to_set(swapped) < colours_to_set(c)) c = swapped;
+  }
+  const bool set_fg = c.symbol != kSpace && fg_ != c.fg, set_bg = c.symbol != kFullBlock && bg_ != c.bg;
   if (set_fg || set_bg) {
     codes.colours(out, set_fg ? std::optional(c.fg) : std::nullopt, set_bg ? std::optional(c.bg) : std::nullopt);
     if (set_fg) fg_ = c.fg;
     if (set_bg) bg_ = c.bg;
   }
   append_utf8(out, c.symbol);
-  shown_[i] = c;
+  shown_[i] = wanted_[i];
 }
 
 void CellScreen::write_changes(std::string& out, const TerminalCodes& codes) {

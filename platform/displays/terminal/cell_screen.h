@@ -1,7 +1,8 @@
 // What a terminal in symbols mode shows, cell by cell, and what it should
 // show: a present writes only the cells that differ, moving the cursor
-// between runs of them and setting a colour only when it changes, so an
-// unchanged picture costs nothing and a moving dot a few cells.
+// between runs of them and setting a colour only when it changes (writing a
+// cell as its complement glyph in swapped colours where that sets fewer), so
+// an unchanged picture costs nothing and a moving dot a few cells.
 #pragma once
 
 #include <cstdint>
@@ -52,6 +53,8 @@ class CellScreen {
 
  private:
   void write_cell(std::string& out, const TerminalCodes& codes, std::size_t i);
+  // How many of its colours writing c would have to set.
+  int colours_to_set(const Cell& c) const;
 
   int cols_ = 0, rows_ = 0;
   std::vector<Cell> wanted_, shown_;

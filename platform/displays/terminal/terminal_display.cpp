@@ -56,9 +56,9 @@ namespace talvenik {
 
 namespace {
 
-// Ten presents a second at most: a show animating in a 200 x 60 terminal
+// Eight presents a second at most: a show animating in a 200 x 60 terminal
 // then costs about what cmatrix does there (bench/terminal_vs_cmatrix.sh).
-constexpr int kPresentIntervalMs = 100;
+constexpr int kPresentIntervalMs = 125;
 // Symbols mode sends every cell again this often, whatever changed.
 constexpr int kRepaintEveryMs = 10000;
 constexpr int kQueryTimeoutMs = 250;
