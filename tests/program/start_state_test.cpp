@@ -20,7 +20,7 @@ struct MenuPath {
   std::function<void(TestMachine&)> walk;  // from the opened surface to the show's start
 };
 
-// The steps of main from its title to the loop, by each way through the menu.
+// The program's way from its title to the show loop, by each way through the menu.
 const MenuPath kPaths[] = {
     {"run option",
      [](TestMachine&) {

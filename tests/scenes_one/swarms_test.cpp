@@ -45,7 +45,7 @@ TEST_F(Swarms, DropCircleWithNoRingsStillWaits) {
   EXPECT_EQ(count_prefix(lines, "delay 10"), 60);
 }
 
-// The steps of the corner rings, the centre rings and the particle rounds
+// The counts and calls of the corner rings, the centre rings and the particle rounds
 // that four_circles and circle_out share in form.
 struct SwarmShape {
   const char* name;
