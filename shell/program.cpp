@@ -101,7 +101,7 @@ void goodbye() {
   closegraph();
 }
 
-// main's settings before the title: the pause between stages and the dot
+// The settings made before the title: the pause between stages and the dot
 // colour and limit; --speed as if chosen on the speed page.
 void start_settings(FrameState& f, const ProgramOptions& o) {
   show::sd = 300;
@@ -119,7 +119,7 @@ void seed_and_show(FrameState& f, const ProgramOptions& o, Screenshot& screensho
   screenshot.take();
 }
 
-// main's steps: start-up, title, menu (or straight to the Run screen), the
+// The whole run: start-up, title, menu (or straight to the Run screen), the
 // show, the goodbye. The key that ended the show is left unread.
 void run_show(const ProgramOptions& o, Screenshot& screenshot) {
   FrameState f;
