@@ -1,5 +1,5 @@
-// The cost of one present, in the window (the renderer the program takes,
-// and SDL's software one) and in the terminal (symbols at two sizes, sixel
+// The cost of one present, in the window (the way it picks, and a texture
+// with SDL's OpenGL and software renderers) and in the terminal (symbols at two sizes, sixel
 // and kitty, on a pseudo-terminal whose other side a thread reads), for
 // three kinds of change since the last present:
 //   still  nothing changed;
@@ -95,24 +95,30 @@ void present_loop(benchmark::State& state, Display* d, const std::string& error,
 
 const char* const kChangeNames[] = {"still", "dot", "whole"};
 
-// --- the window: arg 0 the renderer SDL picks for the program, 1 the software one
+// --- the window: arg 0 as the window picks (here, without a GPU: its own
+// pixels, only what changed), 1 a texture with the renderer SDL picks, 2 a
+// texture with SDL's software renderer. The X server's share is not counted
+// here (bench_window counts both over a whole show).
 
 std::string renderer_name() {
   for (Uint32 id = 1; id < 16; ++id) {
     SDL_Window* w = SDL_GetWindowFromID(id);
-    SDL_Renderer* r = w ? SDL_GetRenderer(w) : nullptr;
+    if (!w) continue;
+    SDL_Renderer* r = SDL_GetRenderer(w);
     SDL_RendererInfo info{};
-    if (r && SDL_GetRendererInfo(r, &info) == 0) return info.name;
+    if (r && SDL_GetRendererInfo(r, &info) == 0) return std::string("texture, ") + info.name;
+    return "own pixels";
   }
   return "?";
 }
 
 void BM_PresentWindow(benchmark::State& state) {
-  const bool software = state.range(0) == 1;
-  if (software) ::setenv("SDL_RENDER_DRIVER", "software", 1);
+  const auto way = state.range(0);
+  if (way == 2) ::setenv("SDL_RENDER_DRIVER", "software", 1);
   DisplayOptions o;
   o.kind = "window";
   o.scale = static_cast<int>(state.range(1));
+  o.window_present = way == 0 ? WindowPresent::Auto : WindowPresent::Texture;
   std::string error;
   auto d = open_display(o, &error);
   ::unsetenv("SDL_RENDER_DRIVER");
@@ -121,8 +127,8 @@ void BM_PresentWindow(benchmark::State& state) {
   present_loop(state, d.get(), error, change, [] { return 0.0; }, [] { return 0; });
 }
 BENCHMARK(BM_PresentWindow)
-    ->ArgsProduct({{0, 1}, {1, 2}, {kDot, kWhole}})
-    ->ArgNames({"software", "scale", "change"})
+    ->ArgsProduct({{0, 1, 2}, {1, 2}, {kDot, kWhole}})
+    ->ArgNames({"way", "scale", "change"})
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime();
 
