@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/displays/displays.h"
+#include "platform/runtime/messages.h"
 
 #ifdef __EMSCRIPTEN__
 #include "platform/displays/web/web_display.h"
@@ -102,7 +103,7 @@ std::unique_ptr<Display> open_display(const DisplayOptions& options, std::string
   if (options.kind == "auto") return open_auto(options, error);
   for (const DisplayRow& row : kDisplays)
     if (options.kind == row.name) return row.open(options, error);
-  if (error) *error = "no display called " + options.kind + " in this build";
+  if (error) *error = "no display called " + quoted(options.kind) + " in this build";
   return nullptr;
 }
 

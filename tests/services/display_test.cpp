@@ -168,7 +168,7 @@ TEST(OpenDisplay, WithoutAScreenFailsWithAReason) {
   ScopedEnv env;
   env.set("DISPLAY", nullptr);
   env.set("WAYLAND_DISPLAY", nullptr);
-  for (const char* kind : {"auto", "window", "terminal"}) {
+  for (const char* kind : {"auto", "window", "terminal", "no\nsuch"}) {
     std::string error;
     DisplayOptions options;
     options.kind = kind;
