@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The window display in a real X server (Xvfb): the test card arrives scaled
-# and letterboxed, keys arrive in the classic form (F11 never does), closing
+# and letterboxed (in the window's own pixels and through a texture), keys arrive in the classic form (F11 never does), closing
 # the window ends the program with status 0, SIGINT/SIGTERM with 130/143.
 #   window_e2e.sh DRIVER XTOOL [unused]
 set -u
@@ -56,28 +56,33 @@ check_card() {
   done
 }
 
-# 1. Scale 2: a 1280 x 960 window, every picture pixel a 2 x 2 square.
-start --scale 2
-eval "$(xdotool getwindowgeometry --shell "$win")"
-[ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 960 ] || fail "window is ${WIDTH}x${HEIGHT}, want 1280x960"
-wait_for_pixel $((X + 1279)) $((Y + 959)) FFFFFF
-check_card "$X" "$Y" 2
-"$xtool" ppm "$out/window_scale2.ppm"
+# 1 to 3, each way the window can put the picture up: its own pixels (the
+# one it picks here, without a GPU) and a texture the renderer scales.
+for way in surface texture; do
+  [ $way = surface ] || { "$xtool" close "$win"; finish; }
+  # 1. Scale 2: a 1280 x 960 window, every picture pixel a 2 x 2 square.
+  start --scale 2 --window-present $way
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  [ "$WIDTH" = 1280 ] && [ "$HEIGHT" = 960 ] || fail "$way: window is ${WIDTH}x${HEIGHT}, want 1280x960"
+  wait_for_pixel $((X + 1279)) $((Y + 959)) FFFFFF
+  check_card "$X" "$Y" 2
+  "$xtool" ppm "$out/window_scale2_$way.ppm"
 
-# 2. Keys: the arrow as 0 then its scan code, RETURN 13, text, Escape 27;
-#    F11 and Alt+Enter switch fullscreen and are not keys.
-xdotool key --window "$win" Down Return a F11 alt+Return Escape Up
-wait_for_log '^key 72' || fail "keys did not all arrive"
-[ "$(keys_seen)" = "0 80 13 97 27 0 72 " ] || fail "keys: got '$(keys_seen)'"
+  # 2. Keys: the arrow as 0 then its scan code, RETURN 13, text, Escape 27;
+  #    F11 and Alt+Enter switch fullscreen and are not keys.
+  xdotool key --window "$win" Down Return a F11 alt+Return Escape Up
+  wait_for_log '^key 72' || fail "$way: keys did not all arrive"
+  [ "$(keys_seen)" = "0 80 13 97 27 0 72 " ] || fail "$way: keys: got '$(keys_seen)'"
 
-# 3. A window resized to 1000 x 700 shows the card once, centred, black bars.
-xdotool windowsize --sync "$win" 1000 700
-eval "$(xdotool getwindowgeometry --shell "$win")"
-ox=$((X + (WIDTH - 640) / 2)) oy=$((Y + (HEIGHT - 480) / 2))
-wait_for_pixel $((ox + 639)) $((oy + 479)) FFFFFF
-check_card "$ox" "$oy" 1
-[ "$(pixel $((ox - 3)) $((oy + 200)))" = 000000 ] || fail "no black bar left of the picture"
-"$xtool" ppm "$out/window_resized.ppm"
+  # 3. A window resized to 1000 x 700 shows the card once, centred, black bars.
+  xdotool windowsize --sync "$win" 1000 700
+  eval "$(xdotool getwindowgeometry --shell "$win")"
+  ox=$((X + (WIDTH - 640) / 2)) oy=$((Y + (HEIGHT - 480) / 2))
+  wait_for_pixel $((ox + 639)) $((oy + 479)) FFFFFF
+  check_card "$ox" "$oy" 1
+  [ "$(pixel $((ox - 3)) $((oy + 200)))" = 000000 ] || fail "$way: no black bar left of the picture"
+  "$xtool" ppm "$out/window_resized_$way.ppm"
+done
 
 # 4. Closing the window ends the program at once, status 0.
 "$xtool" close "$win"

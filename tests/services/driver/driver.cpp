@@ -4,7 +4,7 @@
 // delays, logging what it sees to a file.
 //
 //   services_driver [--display auto|window|terminal|headless] [--scale N]
-//                   [--fullscreen] [--no-keyboard] [--pixels symbols|sixel|kitty]
+//                   [--window-present auto|surface|texture] [--fullscreen] [--no-keyboard] [--pixels symbols|sixel|kitty]
 //                   [--mode keys|delays|busy|crash|throw|halt|fill] [--log FILE]
 //
 // keys:   each getch is logged as "key N"; 'q' closes and exits 0.
@@ -97,6 +97,11 @@ int run(int argc, char** argv) {
     } else if (a == "--scale") {
       config.display.scale = std::atoi(next);
       ++i;
+    } else if (a == "--window-present") {
+      const std::string v = argv[++i];
+      config.display.window_present = v == "surface"   ? WindowPresent::Surface
+                                      : v == "texture" ? WindowPresent::Texture
+                                                       : WindowPresent::Auto;
     } else if (a == "--fullscreen") {
       config.display.fullscreen = true;
     } else if (a == "--no-keyboard") {  // standard input from /dev/null
