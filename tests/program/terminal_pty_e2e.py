@@ -7,6 +7,7 @@ status, how long the end took, the peak memory and what reached the screen.
 """
 import fcntl
 import os
+import random
 import select
 import signal
 import struct
@@ -127,19 +128,25 @@ for sig, want in ((signal.SIGTERM, 143), (signal.SIGINT, 130), (signal.SIGHUP, 1
         fail(f'{name} with the terminal not reading: ended after {took:.2f} s')
 
 # 3. A flood of arrow keys in the menu: memory stays bounded and the
-#    picture goes on being sent (the bar moves) all through it.
+#    picture goes on being sent (the bar moves) all through it. The arrows
+#    come in a random order: strict down-up pairs would leave the bar where
+#    it was at each present, and an unchanged picture sends nothing.
 run = Run([])
 run.wait_for_output()
 time.sleep(1.5)  # past the title
 stop = threading.Event()
+arrows = random.Random(7)
+chunks = [b''.join(arrows.choice((b'\x1b[A', b'\x1b[B')) for _ in range(4096)) for _ in range(8)]
 
 
 def flood():
+    sent = 0
     while not stop.is_set():
         try:
-            run.write(b'\x1b[B\x1b[A' * 2048)
+            run.write(chunks[sent % len(chunks)])
         except OSError:
             return
+        sent += 1
 
 
 flooder = threading.Thread(target=flood, daemon=True)
