@@ -31,6 +31,12 @@ i64 round_to(double v) {
   return static_cast<double>(i) > w ? i - 1 : i;
 }
 
+// v rounded down (without the library call, as round_to).
+i64 floor_of(double v) {
+  const i64 i = static_cast<i64>(v);
+  return static_cast<double>(i) > v ? i - 1 : i;
+}
+
 // round_to(across(r_other, t, r)) for t = first, first + 1, ... (t <= r),
 // worked out by an integer recurrence: k is the exact rounding of
 // v = R sqrt(r^2 - t^2) / r, the largest k with (2k - 1)^2 r^2 <= 4 R^2 (r^2 - t^2),
@@ -393,17 +399,45 @@ void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
   }
 }
 
-// Fills the pixels of the disc of radius r whose angle lies in the sweep.
-// Along a row the answer changes only where the start or end line crosses
-// it (and at the centre): the two pixels at each crossing are tested one by
-// one, each run between them by one of its pixels and then filled whole. A
-// pixel a column or more from a line is over 0.017 / r radians off it, far
-// beyond the angle's rounding, so a run's pixels all agree; past kRunRadius
-// that margin thins, and every pixel is tested.
+// One edge of a slice as it crosses the rows: whether a pixel is on the
+// slice's side of it is which side of the row's intercept it lies. Only
+// within `tol` columns of the intercept could the sweep's own test say
+// otherwise (there the pixel's offset from the line is within the test's
+// margin); those pixels are asked one by one. A level edge (sine within
+// 1e-6 of zero) crosses no row but the centre's and takes a whole row or none.
+struct SliceEdge {
+  bool level = false;
+  bool keep_left = false;  // a pixel left of the intercept is on the slice's side
+  double run = 0;          // columns along the row per row down
+  double tol = 0;
+  bool level_keeps_up = false;  // a level edge's answer for the rows above the centre
+
+  SliceEdge(double angle, bool start, i64 r) {
+    const double sn = std::sin(angle), cs = std::cos(angle);
+    level = !(std::fabs(sn) > 1e-6);
+    // The start keeps what lies counter-clockwise of it, the end what lies clockwise.
+    if (level) {
+      level_keeps_up = start ? cs > 0 : cs < 0;
+      return;
+    }
+    run = -cs / sn;
+    keep_left = start ? sn > 0 : sn < 0;
+    // The test's margin is 1e-7 of |dx| + |dy| <= 2r + 2 in units of |sin|
+    // per column, with room to spare for the intercept's rounding.
+    tol = 3e-7 * static_cast<double>(2 * r + 4) / std::fabs(sn) + 1e-6;
+  }
+};
+
+// Fills the pixels of the disc of radius r whose angle lies in the sweep,
+// row by row: a row's answer changes only at its two edges' intercepts, so
+// the runs between are filled whole and only the pixels next to an
+// intercept (near-ties) are asked one by one. Radii past kSideRadius (where
+// a level edge's tilt could reach a pixel's width) are asked pixel by pixel.
 void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTest& sweep) {
-  constexpr i64 kRunRadius = i64{1} << 20;
+  constexpr i64 kSideRadius = i64{1} << 16;
   const Sweep& arc = sweep.sweep();
   const double start = arc.start * kPi / 180.0, end = (arc.start + arc.span) * kPi / 180.0;
+  const bool wide = arc.span > 180.0;
   // The slice's rows: between its centre, the ends of its two edges and the
   // top or bottom of the disc where it takes them in (a degree wider, two
   // rows more: no pixel of it lies outside).
@@ -415,45 +449,93 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
   if (takes_in(270)) down = -rr;
   const i64 top = std::max({cy - r, c.y0, cy - static_cast<i64>(std::ceil(up)) - 2});
   const i64 bottom = std::min({cy + r, c.y1, cy - static_cast<i64>(std::floor(down)) + 2});
-  // Columns per row down along each line (none for a level one, which
-  // meets no row but the centre's).
-  double run[2];
-  int lines = 0;
-  for (double a : {start, end})
-    if (std::fabs(std::sin(a)) > 1e-6) run[lines++] = -std::cos(a) / std::sin(a);
+  const SliceEdge edges[2] = {SliceEdge(start, true, r), SliceEdge(end, false, r)};
+  // The row's kept pixels come in order; neighbouring ones are joined into
+  // one span, so a row of the slice is mostly a single fill.
+  i64 span_y = 0, span_x0 = 0, span_x1 = -2;
+  const auto keep_run = [&](i64 y, i64 x0, i64 x1) {
+    if (y == span_y && x0 == span_x1 + 1) {
+      span_x1 = x1;
+      return;
+    }
+    if (span_x0 <= span_x1) fill_span(s, c, span_y, span_x0, span_x1);
+    span_y = y;
+    span_x0 = x0;
+    span_x1 = x1;
+  };
+  const auto ask_each = [&](i64 y, i64 dy, i64 from, i64 to) {
+    for (i64 x = from; x <= to; ++x)
+      if (sweep.contains(x - cx, dy)) keep_run(y, x, x);
+  };
+  if (top > bottom) return;
+  // The disc's half-widths for |dy| = near..far, the rows' whole range
+  // (at most a screen's height of rows, so at most that many).
+  const i64 near = top <= cy && cy <= bottom ? 0 : std::min(std::abs(top - cy), std::abs(bottom - cy));
+  const i64 far = std::max(std::abs(top - cy), std::abs(bottom - cy));
+  i64 widths[kScreenHeight + 1];
+  RoundedAcross width_of(r, near, r);
+  for (i64 t = near; t <= far; ++t, width_of.next()) widths[t - near] = width_of.value();
   for (i64 y = top; y <= bottom; ++y) {
-    const i64 dy = y - cy, w = round_to(across(r, dy, r));
+    const i64 dy = y - cy, w = widths[std::abs(dy) - near];
     const i64 x0 = std::max(cx - w, c.x0), x1 = std::min(cx + w, c.x1);
     if (x0 > x1) continue;
-    if (r > kRunRadius) {
-      for (i64 x = x0; x <= x1; ++x)
-        if (sweep.contains(x - cx, dy)) fill_span(s, c, y, x, x);
+    if (r > kSideRadius) {
+      ask_each(y, dy, x0, x1);
       continue;
     }
-    // The columns tested one by one: from[k]..from[k] + 1, in order.
-    i64 from[3];
-    int n = 0;
-    const auto near = [&](double col) {
-      if (!(col > static_cast<double>(x0 - 2) && col < static_cast<double>(x1 + 2))) return;
-      const i64 f = static_cast<i64>(std::floor(col));
-      int k = n++;
-      for (; k > 0 && from[k - 1] > f; --k) from[k] = from[k - 1];
-      from[k] = f;
+    if (dy == 0) {
+      // Both edges meet here at the centre; on either side of it every
+      // pixel lies at the same angle, so one pixel answers for its side.
+      const i64 left = std::min(cx - 1, x1), right = std::max(cx + 1, x0);
+      if (x0 <= left && sweep.contains(x0 - cx, 0)) keep_run(y, x0, left);
+      if (x0 <= cx && cx <= x1) ask_each(y, 0, cx, cx);
+      if (right <= x1 && sweep.contains(right - cx, 0)) keep_run(y, right, x1);
+      continue;
+    }
+    // Each edge's intercept and the columns asked one by one around it
+    // (band_lo > band_hi: none), in order of the intercepts.
+    double at[2];
+    i64 band_lo[2], band_hi[2];
+    bool level_side[2];
+    for (int k = 0; k < 2; ++k) {
+      const SliceEdge& e = edges[k];
+      if (e.level) {
+        level_side[k] = (dy < 0) == e.level_keeps_up;
+        at[k] = static_cast<double>(x1 + 1);
+        band_lo[k] = x1 + 1;
+        band_hi[k] = x1;
+        continue;
+      }
+      at[k] = static_cast<double>(cx) + e.run * static_cast<double>(dy);
+      const double lo = std::max(at[k] - e.tol, static_cast<double>(x0));
+      const double hi = std::min(at[k] + e.tol, static_cast<double>(x1));
+      band_lo[k] = lo <= hi ? -floor_of(-lo) : x1 + 1;
+      band_hi[k] = lo <= hi ? floor_of(hi) : x1;
+    }
+    const auto side = [&](int k, double x) {
+      const SliceEdge& e = edges[k];
+      return e.level ? level_side[k] : (x < at[k]) == e.keep_left;
     };
-    for (int k = 0; k < lines; ++k) near(static_cast<double>(cx) + run[k] * static_cast<double>(dy));
-    if (dy == 0) near(static_cast<double>(cx));
+    const auto kept = [&](double x) { return wide ? side(0, x) || side(1, x) : side(0, x) && side(1, x); };
+    const int first = band_lo[0] <= band_lo[1] ? 0 : 1;
+    const int order[2] = {first, 1 - first};
     i64 x = x0;
-    for (int k = 0; k <= n && x <= x1; ++k) {
-      const i64 run_end = k < n ? std::min(from[k] - 1, x1) : x1;
+    for (int j = 0; j <= 2 && x <= x1; ++j) {
+      // The run up to the next band, all on the same sides of both edges.
+      const i64 run_end = j < 2 ? std::min(band_lo[order[j]] - 1, x1) : x1;
       if (x <= run_end) {
-        if (sweep.contains(x - cx, dy)) fill_span(s, c, y, x, run_end);
+        if (kept(static_cast<double>(x))) keep_run(y, x, run_end);
         x = run_end + 1;
       }
-      if (k == n) break;
-      for (x = std::max(x, from[k]); x <= std::min(from[k] + 1, x1); ++x)
-        if (sweep.contains(x - cx, dy)) fill_span(s, c, y, x, x);
+      if (j == 2) break;
+      const i64 k = order[j];
+      if (band_lo[k] > band_hi[k]) continue;
+      const i64 from = std::max(x, band_lo[k]);
+      ask_each(y, dy, from, band_hi[k]);
+      x = std::max(x, band_hi[k] + 1);
     }
   }
+  if (span_x0 <= span_x1) fill_span(s, c, span_y, span_x0, span_x1);
 }
 
 }  // namespace
