@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/runtime/classic.h"
+#include "platform/runtime/messages.h"
 #include "platform/runtime/signals.h"
 
 namespace talvenik {
@@ -99,7 +100,7 @@ void Machine::open_graphics() {
   display = config.open_display(config.display, &display_error);
   graphics_open = display != nullptr;
   graph_result = graphics_open ? grOk : grNotDetected;
-  if (!graphics_open) std::fprintf(stderr, "talvenik: %s\n", display_error.c_str());
+  if (!graphics_open) report(display_error);
   surface.reset();
   deadline_.reset();
   last_present_.reset();
@@ -236,9 +237,8 @@ int Machine::getch() {
     if (!key_at && !(display && display->has_keyboard())) {
       trace.flush();
       close_graphics();  // first: on the terminal's alternate screen the message would vanish
-      std::fprintf(stderr,
-                   "talvenik: getch is waiting for a key that can never come "
-                   "(no keyboard on this display and no typed-ahead keys left)\n");
+      report("getch is waiting for a key that can never come "
+             "(no keyboard on this display and no typed-ahead keys left)");
       throw ProgramExit{3};
     }
     std::int64_t wait = kIdleWaitMs;

@@ -1,7 +1,9 @@
 #include "platform/displays/x11/x_errors.h"
 
 #include <atomic>
-#include <cstdio>
+#include <string>
+
+#include "platform/runtime/messages.h"
 
 namespace talvenik::x11 {
 
@@ -20,7 +22,7 @@ int note_error(::Display* display, XErrorEvent* error) {
   }
   char text[160] = {};
   XGetErrorText(display, error->error_code, text, sizeof text);
-  std::fprintf(stderr, "talvenik: X error ignored: %s (request %d)\n", text, error->request_code);
+  report("X error ignored: " + escaped(text, sizeof text) + " (request " + std::to_string(error->request_code) + ")");
   return 0;
 }
 
