@@ -26,7 +26,7 @@ struct PlainFrame {
   Frame frame{};
   void put(int x, int y, int c) {
     if (x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight)
-      frame[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(c);
+      frame[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<Pixel>(c);
   }
 };
 

@@ -38,10 +38,10 @@ struct PlainFrame {
   Generator rng;
   int random(int n) { return rng.next() % n; }
   void put(int x, int y, int c) {
-    if (x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight) frame[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(c & 15);
+    if (x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight) frame[static_cast<std::size_t>(y * kScreenWidth + x)] = to_pixel(c);
   }
   int get(int x, int y) const {
-    return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight ? frame[static_cast<std::size_t>(y * kScreenWidth + x)] : 0;
+    return x >= 0 && y >= 0 && x < kScreenWidth && y < kScreenHeight ? static_cast<int>(colour_of(frame[static_cast<std::size_t>(y * kScreenWidth + x)])) : 0;
   }
   void restart(benchmark::State& state, const Frame& picture) {
     state.PauseTiming();

@@ -7,7 +7,7 @@ Frame backdrop_picture() {
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x) {
       const int colour = x % 40 == 0 || y % 40 == 0 ? 0 : 1 + (x / 40 + 4 * (y / 40)) % 15;
-      s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(colour);
+      s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = to_pixel(colour);
     }
   s.setcolor(15);
   s.line(0, 0, kScreenWidth - 1, kScreenHeight - 1);

@@ -17,7 +17,16 @@ inline constexpr int kScreenWidth = 640;
 inline constexpr int kScreenHeight = 480;
 inline constexpr int kMaxColor = 15;
 
-using Frame = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+// One pixel of the frame, its colour index. A type of its own rather than a
+// byte: a store through a byte may alias anything, so every pixel written
+// would make the compiler reload whatever the drawing loop keeps in memory.
+enum class Pixel : std::uint8_t {};
+// The pixel of colour c (masked to 0..15, as the drawing calls mask it).
+constexpr Pixel to_pixel(int c) { return static_cast<Pixel>(c & kMaxColor); }
+// The colour index the pixel holds.
+constexpr unsigned colour_of(Pixel p) { return static_cast<unsigned>(p); }
+
+using Frame = std::array<Pixel, kScreenWidth * kScreenHeight>;
 
 struct Viewport {
   int left = 0, top = 0, right = kScreenWidth - 1, bottom = kScreenHeight - 1;
@@ -108,13 +117,13 @@ class Surface {
     const bool inside = viewport.clip ? ax >= viewport.left && ax <= viewport.right && ay >= viewport.top && ay <= viewport.bottom
                                       : ax >= 0 && ax < kScreenWidth && ay >= 0 && ay < kScreenHeight;
     if (!inside) return;
-    pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)] = static_cast<std::uint8_t>(c & kMaxColor);
+    pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)] = to_pixel(c);
     damage.add(static_cast<int>(ax), static_cast<int>(ay));
   }
   unsigned getpixel(int x, int y) const {
     const long long ax = static_cast<long long>(x) + viewport.left, ay = static_cast<long long>(y) + viewport.top;
     if (ax < 0 || ay < 0 || ax >= kScreenWidth || ay >= kScreenHeight) return 0;
-    return pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)];
+    return colour_of(pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)]);
   }
   // The buffer holds kImageBufferBytes (2000) bytes; getimage never writes more.
   void getimage(int left, int top, int right, int bottom, void* buffer) const;

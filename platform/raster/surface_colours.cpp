@@ -21,14 +21,14 @@ std::array<std::uint32_t, 16> shown_palette(const Surface& s) {
 
 void to_argb(const Surface& s, std::uint32_t* out) {
   const std::array<std::uint32_t, 16> colours = shown_palette(s);
-  for (std::size_t i = 0; i < s.pixels.size(); ++i) out[i] = colours[s.pixels[i] & kMaxColor];
+  for (std::size_t i = 0; i < s.pixels.size(); ++i) out[i] = colours[colour_of(s.pixels[i]) & kMaxColor];
 }
 
 void to_argb(const Surface& s, const Damage& r, std::uint32_t* out, std::size_t pitch) {
   const std::array<std::uint32_t, 16> colours = shown_palette(s);
   for (int y = r.y0; y <= r.y1; ++y, out += pitch) {
-    const std::uint8_t* in = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
-    for (int x = r.x0; x <= r.x1; ++x) out[x - r.x0] = colours[in[x] & kMaxColor];
+    const Pixel* in = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
+    for (int x = r.x0; x <= r.x1; ++x) out[x - r.x0] = colours[colour_of(in[x]) & kMaxColor];
   }
 }
 
@@ -49,8 +49,8 @@ std::array<std::array<std::uint8_t, 4>, 16> rgba_palette(const Surface& s) {
 void to_rgba(const Surface& s, const Damage& r, std::uint8_t* out, std::size_t pitch) {
   const auto colours = rgba_palette(s);
   for (int y = r.y0; y <= r.y1; ++y, out += 4 * pitch) {
-    const std::uint8_t* in = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
-    for (int x = r.x0; x <= r.x1; ++x) std::memcpy(out + 4 * (x - r.x0), colours[in[x] & kMaxColor].data(), 4);
+    const Pixel* in = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
+    for (int x = r.x0; x <= r.x1; ++x) std::memcpy(out + 4 * (x - r.x0), colours[colour_of(in[x]) & kMaxColor].data(), 4);
   }
 }
 

@@ -296,8 +296,8 @@ void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepT
 // it lies inside the clip, and its box is the damage).
 template <bool kInside>
 void full_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
-  std::uint8_t* const frame = s.pixels.data();
-  const auto colour = static_cast<std::uint8_t>(s.color);
+  Pixel* const frame = s.pixels.data();
+  const Pixel colour = to_pixel(s.color);
   i64 bx0 = kScreenWidth, by0 = kScreenHeight, bx1 = -1, by1 = -1;
   const double diag = std::sqrt(static_cast<double>(rx) * rx + static_cast<double>(ry) * ry);
   // The offsets of t = from..to; a walk's steps lie in the clip, so the
@@ -330,7 +330,7 @@ void full_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
       const i64 sign = k == 0 ? 1 : -1;
       for (i64 t = first[k]; t <= last[k]; ++t) {
         const i64 along = centre + sign * t, a = offsets[t - from];
-        std::uint8_t* const row = frame + along * step + other * across_step;
+        Pixel* const row = frame + along * step + other * across_step;
         for (const i64 v : {a, -a}) {
           const i64 w = other + v;
           if (kInside || (w >= across_lo && w <= across_hi)) {

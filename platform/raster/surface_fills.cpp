@@ -60,7 +60,7 @@ void fill_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1) {
     row[i] = static_cast<std::uint8_t>((bits & (0x80 >> (i & 7))) ? s.fill_settings.color : 0);
   std::uint64_t word;
   std::memcpy(&word, row + (x0 & 7), sizeof word);
-  std::uint8_t* p = &s.pixels[static_cast<std::size_t>(y * kScreenWidth + x0)];
+  Pixel* p = &s.pixels[static_cast<std::size_t>(y * kScreenWidth + x0)];
   const auto n = static_cast<std::size_t>(x1 - x0 + 1);
   std::size_t k = 0;
   for (; k + 8 <= n; k += 8) std::memcpy(p + k, &word, sizeof word);
@@ -122,7 +122,8 @@ void Surface::floodfill(int x, int y, int border) {
   const i64 ax = abs_x(*this, x), ay = abs_y(*this, y);
   if (!c.contains(ax, ay)) return;
   const auto border_byte = static_cast<std::uint8_t>(border);
-  const auto row = [&](i64 py) { return &pixels[static_cast<std::size_t>(py * kScreenWidth)]; };
+  // The rows as bytes, for the byte searches.
+  const auto row = [&](i64 py) { return reinterpret_cast<const std::uint8_t*>(&pixels[static_cast<std::size_t>(py * kScreenWidth)]); };
   if (row(ay)[ax] == border_byte) return;
 
   thread_local FloodMarks marks;

@@ -64,9 +64,9 @@ void put_rows(Surface& s, const Clip& c, i64 x0, i64 y0, i64 w, i64 h, const std
   if (xa > xb || ya > yb) return;
   touched(s, xa, ya, xb, yb);
   for (i64 y = ya; y <= yb; ++y) {
-    std::uint8_t* d = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
+    Pixel* d = &s.pixels[static_cast<std::size_t>(y * kScreenWidth)];
     const std::uint8_t* r = src + (y - y0) * w;
-    for (i64 x = xa; x <= xb; ++x) d[x] = static_cast<std::uint8_t>(op(d[x], r[x - x0] & kMaxColor) & kMaxColor);
+    for (i64 x = xa; x <= xb; ++x) d[x] = to_pixel(op(static_cast<std::uint8_t>(colour_of(d[x])), r[x - x0] & kMaxColor));
   }
 }
 

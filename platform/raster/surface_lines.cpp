@@ -60,12 +60,12 @@ void inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour) {
   const i64 dm = x_major ? adx : ady, dn2 = 2 * (x_major ? ady : adx), den = 2 * dm;
   const i64 major_step = x_major ? sx : sy, minor_step = x_major ? sy : sx;
   touched(s, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
-  const auto value = static_cast<std::uint8_t>(colour);
+  const Pixel value = to_pixel(colour);
   if (ady == 0) {  // a level line is one span
-    std::memset(s.pixels.data() + y1 * kScreenWidth + std::min(x1, x2), value, static_cast<std::size_t>(adx + 1));
+    std::memset(s.pixels.data() + y1 * kScreenWidth + std::min(x1, x2), colour_of(value), static_cast<std::size_t>(adx + 1));
     return;
   }
-  std::uint8_t* p = s.pixels.data() + y1 * kScreenWidth + x1;
+  Pixel* p = s.pixels.data() + y1 * kScreenWidth + x1;
   i64 r = dm;
   for (i64 i = 0; i <= dm; ++i) {
     *p = value;
@@ -124,8 +124,8 @@ void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int
   const i64 major_step = x_major ? sm : sm * kScreenWidth, minor_step = x_major ? sn * kScreenWidth : sn;
   i64 n = n1 + sn * q;
   i64 index = x_major ? n * kScreenWidth + m1 + sm * first : (m1 + sm * first) * kScreenWidth + n;
-  std::uint8_t* const frame = s.pixels.data();
-  const auto value = static_cast<std::uint8_t>(colour);
+  Pixel* const frame = s.pixels.data();
+  const Pixel value = to_pixel(colour);
   for (i64 i = first; i <= last; ++i) {
     if (n >= n_lo && n <= n_hi && (solid || ((pattern >> (15 - (i & 15))) & 1)))
       frame[index] = value;

@@ -56,17 +56,17 @@ inline void touched(Surface& s, i64 x0, i64 y0, i64 x1, i64 y1) {
 
 inline void put(Surface& s, const Clip& c, i64 x, i64 y, int colour) {
   if (!c.contains(x, y)) return;
-  s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>(colour);
+  s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = to_pixel(colour);
   s.damage.add(static_cast<int>(x), static_cast<int>(y));
 }
 
 // The pixel stores of one drawing call in one colour, clipped, with the
-// damage they make kept in locals (a byte store through the frame could
-// alias the surface's bounds) and handed to the surface once, by finish().
+// damage they make kept in locals (not stored to the surface's bounds for
+// every pixel) and handed to the surface once, by finish().
 class Pen {
  public:
   Pen(Surface& s, const Clip& c, int colour)
-      : frame_(s.pixels.data()), clip_(c), colour_(static_cast<std::uint8_t>(colour)) {}
+      : frame_(s.pixels.data()), clip_(c), colour_(to_pixel(colour)) {}
   const Clip& clip() const { return clip_; }
   void put(i64 x, i64 y) {
     if (clip_.contains(x, y)) store(x, y);
@@ -84,9 +84,9 @@ class Pen {
   }
 
  private:
-  std::uint8_t* frame_;
+  Pixel* frame_;
   Clip clip_;
-  std::uint8_t colour_;
+  Pixel colour_;
   i64 x0_ = kScreenWidth, y0_ = kScreenHeight, x1_ = -1, y1_ = -1;
 };
 

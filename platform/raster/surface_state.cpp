@@ -16,7 +16,7 @@ constexpr unsigned kStylePatterns[4] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 Surface::Surface() { reset(); }
 
 void Surface::reset() {
-  pixels.fill(0);
+  pixels.fill(Pixel{});
   damage.add_all();
   color = kMaxColor;
   bkcolor = 0;
@@ -56,7 +56,7 @@ void Surface::setviewport(int left, int top, int right, int bottom, int clip) {
 }
 
 void Surface::cleardevice() {
-  pixels.fill(0);
+  pixels.fill(Pixel{});
   damage.add_all();
   cp_x = cp_y = 0;
 }

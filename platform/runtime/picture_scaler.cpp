@@ -48,8 +48,8 @@ void PictureScaler::fill(const Surface& s, const std::array<std::uint32_t, 16>& 
       std::memcpy(line + x0, line - pitch + x0, bytes);
       continue;
     }
-    const std::uint8_t* in = s.pixels.data() + static_cast<std::ptrdiff_t>(from) * kScreenWidth;
-    for (int x = x0; x < x1; ++x) line[x] = colours[in[column_[static_cast<std::size_t>(x)]] & kMaxColor];
+    const Pixel* in = s.pixels.data() + static_cast<std::ptrdiff_t>(from) * kScreenWidth;
+    for (int x = x0; x < x1; ++x) line[x] = colours[colour_of(in[column_[static_cast<std::size_t>(x)]]) & kMaxColor];
   }
 }
 

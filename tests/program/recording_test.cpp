@@ -62,7 +62,7 @@ std::optional<Gif> decode(const std::string& path) {
       for (int x = 0; x < d.Width; ++x) {
         const int p = image.RasterBits[y * d.Width + x];
         if (p != control.TransparentColor)
-          screen[static_cast<std::size_t>((d.Top + y) * kScreenWidth + d.Left + x)] = static_cast<std::uint8_t>(p);
+          screen[static_cast<std::size_t>((d.Top + y) * kScreenWidth + d.Left + x)] = to_pixel(p);
       }
     g.pictures.push_back(screen);
     g.rects.push_back({d.Left, d.Top, d.Width, d.Height});
@@ -87,7 +87,7 @@ std::vector<std::uint32_t> png_pixels(const std::string& path) {
 
 std::vector<std::uint32_t> as_argb(const Frame& picture, const std::vector<std::uint32_t>& palette) {
   std::vector<std::uint32_t> argb;
-  for (std::uint8_t p : picture) argb.push_back(palette.at(p));
+  for (const Pixel p : picture) argb.push_back(palette.at(colour_of(p)));
   return argb;
 }
 

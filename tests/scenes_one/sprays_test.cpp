@@ -216,7 +216,7 @@ TEST_F(Sprays, TheRingRoutinesLeaveNothingOnTheScreen) {
     tm->surface.reset();
     run(5, [&] { routine(one); });
     const auto& frame = tm->surface.pixels;
-    EXPECT_EQ(std::count_if(frame.begin(), frame.end(), [](auto c) { return c != 0; }), 0);
+    EXPECT_EQ(std::count_if(frame.begin(), frame.end(), [](Pixel c) { return c != Pixel{}; }), 0);
   }
 }
 

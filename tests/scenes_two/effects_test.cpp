@@ -18,11 +18,11 @@ using Effects = LibTwoTest;
 Frame known_picture() {
   Frame f;
   for (int y = 0; y < kScreenHeight; ++y)
-    for (int x = 0; x < kScreenWidth; ++x) f[static_cast<std::size_t>(y * kScreenWidth + x)] = (5 * x + 3 * y + x / 7) % 16;
+    for (int x = 0; x < kScreenWidth; ++x) f[static_cast<std::size_t>(y * kScreenWidth + x)] = to_pixel((5 * x + 3 * y + x / 7) % 16);
   return f;
 }
 
-int at(const Frame& f, int x, int y) { return f[static_cast<std::size_t>(y * kScreenWidth + x)]; }
+int at(const Frame& f, int x, int y) { return static_cast<int>(colour_of(f[static_cast<std::size_t>(y * kScreenWidth + x)])); }
 
 // Every column of the torn picture, from the tear line down: the white edge,
 // the gap in c1 + 1, then the column to its right dropped by c4; above the
@@ -85,13 +85,13 @@ Copies monte_carlo_model(unsigned seed, Frame frame) {
   Copies m{d(15), 0, std::move(frame)};
   m.count = 5000 - 300 * m.half;
   const int size = 2 * m.half + 11;
-  std::vector<std::uint8_t> block(static_cast<std::size_t>(size * size));
+  std::vector<Pixel> block(static_cast<std::size_t>(size * size));
   for (int n = 0; n < m.count; ++n) {
     const int c2 = d(600), c3 = d(410), c4 = d(600), c5 = d(400);
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < size; ++x)
         block[static_cast<std::size_t>(y * size + x)] =
-            static_cast<std::uint8_t>(at(m.frame, c2 + 15 - m.half + x, c3 + 25 - m.half + y));
+            to_pixel(at(m.frame, c2 + 15 - m.half + x, c3 + 25 - m.half + y));
     for (int y = 0; y < size; ++y)
       for (int x = 0; x < size && c4 + 20 + x < kScreenWidth; ++x)
         m.frame[static_cast<std::size_t>((c5 + 30 + y) * kScreenWidth + c4 + 20 + x)] = block[static_cast<std::size_t>(y * size + x)];
@@ -143,7 +143,7 @@ TEST_F(Effects, WipesBlackOutEverythingTheyPass) {
   for (const bool blank : {false, true}) {
     SCOPED_TRACE(blank ? "diagonal_blank" : "diag_line");
     two = SceneTwo{};
-    screen().pixels.fill(WHITE);
+    screen().pixels.fill(to_pixel(WHITE));
     const Lines lines = run(1, [&] { blank ? two.diagonal_blank() : two.diag_line(); });
     int left = 0;
     for (int y = 31; y <= 440; ++y)

@@ -62,7 +62,7 @@ Surface diagonal_stripes() {
   Surface s;
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x)
-      s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = static_cast<std::uint8_t>((x + y) % 16);
+      s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] = to_pixel((x + y) % 16);
   return s;
 }
 
@@ -134,7 +134,10 @@ TEST(PictureScaler, RedrawingWhatTheDamageCoversGivesTheWholeScaleOfTheNewPictur
   for (const Case& c : cases) {
     Surface before = diagonal_stripes(), after = before;
     for (int y = c.changed.y0; y <= c.changed.y1; ++y)
-      for (int x = c.changed.x0; x <= c.changed.x1; ++x) after.pixels[static_cast<std::size_t>(y * kScreenWidth + x)] ^= 8;
+      for (int x = c.changed.x0; x <= c.changed.x1; ++x) {
+        Pixel& p = after.pixels[static_cast<std::size_t>(y * kScreenWidth + x)];
+        p = to_pixel(static_cast<int>(colour_of(p)) ^ 8);
+      }
     Scaled out = scale_whole(before, c.width, c.height);
     PictureScaler scaler;
     scaler.resize(c.width, c.height);
@@ -447,7 +450,7 @@ TEST(TerminalDisplay, DrawsWithWhatTheTerminalSaysItHas) {
     auto d = open_on(pty, TerminalPixels::Auto);
     ASSERT_TRUE(d);
     Surface s;
-    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) s.pixels[i] = static_cast<std::uint8_t>(i % 7);
+    for (int i = 0; i < kScreenWidth * kScreenHeight; ++i) s.pixels[i] = to_pixel(i % 7);
     const std::size_t start = pty.output().size();
     d->present(s);
     d.reset();

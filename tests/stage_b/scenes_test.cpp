@@ -142,7 +142,7 @@ TEST_F(StageBScenes, HarmonicScanLeavesOnlyItsCaption) {
   EXPECT_EQ(trace.back(), "delay 100");
   int above_caption = 0;
   for (int y = 0; y < 440; ++y)
-    for (int x = 0; x < 640; ++x) above_caption += surface().pixels[static_cast<std::size_t>(y * 640 + x)] != 0;
+    for (int x = 0; x < 640; ++x) above_caption += surface().pixels[static_cast<std::size_t>(y * 640 + x)] != Pixel{};
   EXPECT_EQ(above_caption, 0);
   EXPECT_GT(count_pixels(surface(), colour), 0);
 }

@@ -47,7 +47,7 @@ TEST_F(NextFrame, BackgroundColourLastsToTheEndOfTheFrame) {
     if (before[n] == screen().pixels[n]) continue;
     ++changed;
     const int x = static_cast<int>(n) % 640, y = static_cast<int>(n) / 640;
-    EXPECT_EQ(screen().pixels[n], 8);
+    EXPECT_EQ(colour_of(screen().pixels[n]), 8u);
     EXPECT_TRUE((x >= 25 && x <= 35) || (y >= 436 && y <= 446)) << x << ", " << y;  // on the axes or a tick
   }
   EXPECT_GT(changed, 0);

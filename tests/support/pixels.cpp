@@ -24,7 +24,7 @@ std::vector<std::string> art_rows(std::string_view art) {
 
 char art_char(const Surface& s, int x, int y) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return ' ';
-  const int c = s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)];
+  const int c = static_cast<int>(colour_of(s.pixels[static_cast<std::size_t>(y * kScreenWidth + x)]));
   return c == 0 ? '.' : "0123456789abcdef"[c & 15];
 }
 
@@ -65,7 +65,7 @@ std::string pixel_art(const Surface& s, int x, int y, int w, int h) {
 
 int count_pixels(const Surface& s, int c) {
   int n = 0;
-  for (std::uint8_t p : s.pixels) n += (c < 0 ? p != 0 : p == c) ? 1 : 0;
+  for (const Pixel p : s.pixels) n += (c < 0 ? p != Pixel{} : static_cast<int>(colour_of(p)) == c) ? 1 : 0;
   return n;
 }
 

@@ -91,8 +91,8 @@ class SurfaceCaller {
 
 // The settings every call must leave in range.
 inline bool state_in_range(const Surface& s) {
-  for (std::uint8_t p : s.pixels)
-    if (p > kMaxColor) return false;
+  for (const Pixel p : s.pixels)
+    if (colour_of(p) > static_cast<unsigned>(kMaxColor)) return false;
   const Viewport& v = s.viewport;
   return s.color >= 0 && s.color <= kMaxColor && s.bkcolor >= 0 && s.bkcolor <= kMaxColor &&
          s.line_settings.style >= 0 && s.line_settings.style <= 4 && s.line_settings.thickness >= 1 &&

@@ -104,7 +104,7 @@ Frame reference_fill(const Surface& s, int x, int y, int border) {
   x += v.left;
   y += v.top;
   const auto at = [](int px, int py) { return static_cast<std::size_t>(py * kScreenWidth + px); };
-  if (x < x0 || x > x1 || y < y0 || y > y1 || s.pixels[at(x, y)] == (border & 15)) return out;
+  if (x < x0 || x > x1 || y < y0 || y > y1 || s.pixels[at(x, y)] == to_pixel(border)) return out;
   std::vector<bool> reached(s.pixels.size());
   std::deque<std::pair<int, int>> queue{{x, y}};
   reached[at(x, y)] = true;
@@ -115,9 +115,9 @@ Frame reference_fill(const Surface& s, int x, int y, int border) {
     const bool on = pattern == 1 || (pattern > 1 && (raster::fill_patterns()[static_cast<std::size_t>(pattern)]
                                                                             [static_cast<std::size_t>(py & 7)] &
                                                     (0x80 >> (px & 7))));
-    out[at(px, py)] = static_cast<std::uint8_t>(on ? s.fill_settings.color : 0);
+    out[at(px, py)] = to_pixel(on ? s.fill_settings.color : 0);
     for (const auto& [nx, ny] : {std::pair{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}}) {
-      if (nx < x0 || nx > x1 || ny < y0 || ny > y1 || reached[at(nx, ny)] || s.pixels[at(nx, ny)] == (border & 15))
+      if (nx < x0 || nx > x1 || ny < y0 || ny > y1 || reached[at(nx, ny)] || s.pixels[at(nx, ny)] == to_pixel(border))
         continue;
       reached[at(nx, ny)] = true;
       queue.emplace_back(nx, ny);
@@ -138,7 +138,7 @@ TEST(SurfaceFloodfill, PaintsExactlyTheReachablePixels) {
     if (picture % 2 == 0) {
       const int density = 25 + pick(30);  // percent of border pixels
       for (auto& p : s.pixels)
-        p = static_cast<std::uint8_t>(pick(100) < density ? border : (border + 1 + pick(2)) % 16);
+        p = to_pixel(pick(100) < density ? border : (border + 1 + pick(2)) % 16);
     } else {
       s.setcolor(border);
       for (int i = 0; i < 40; ++i) {

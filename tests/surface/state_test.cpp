@@ -161,14 +161,14 @@ TEST(SurfaceState, ViewportMovesTheOriginAndClips) {
   s.putpixel(0, 0, 2);
   s.putpixel(10, 0, 2);  // just outside
   s.putpixel(-1, 0, 2);
-  EXPECT_EQ(s.pixels[50 * kScreenWidth + 100], 2);
+  EXPECT_EQ(colour_of(s.pixels[50 * kScreenWidth + 100]), 2u);
   EXPECT_EQ(count_pixels(s), 1);
   EXPECT_EQ(s.getpixel(0, 0), 2u);
 
   s.setviewport(100, 50, 109, 59, 0);  // no clipping: only the screen limits drawing
   s.putpixel(10, 0, 3);
   s.putpixel(-101, -51, 3);            // off the screen
-  EXPECT_EQ(s.pixels[50 * kScreenWidth + 110], 3);
+  EXPECT_EQ(colour_of(s.pixels[50 * kScreenWidth + 110]), 3u);
   EXPECT_EQ(count_pixels(s), 2);
   EXPECT_EQ(s.getpixel(-101, 0), 0u);
 }

@@ -24,7 +24,7 @@ Box drawn(const Surface& s) {
   Box b;
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x)
-      if (s.pixels[y * kScreenWidth + x]) {
+      if (s.pixels[y * kScreenWidth + x] != Pixel{}) {
         b.x0 = std::min(b.x0, x);
         b.y0 = std::min(b.y0, y);
         b.x1 = std::max(b.x1, x);
@@ -272,7 +272,7 @@ TEST(SurfaceText, CaretIsAChevronWithoutAStem) {
     EXPECT_LT(c.y1, h.y0 + 2 * (h.y1 - h.y0) / 3);
     const int middle = (c.x0 + c.x1) / 2;
     std::string feet;
-    for (int x = c.x0; x <= c.x1; ++x) feet += caret.pixels[c.y1 * kScreenWidth + x] ? '#' : '.';
+    for (int x = c.x0; x <= c.x1; ++x) feet += caret.pixels[c.y1 * kScreenWidth + x] != Pixel{} ? '#' : '.';
     EXPECT_EQ(feet[0], '#') << feet;
     EXPECT_EQ(feet.back(), '#') << feet;
     EXPECT_EQ(feet[static_cast<std::size_t>(middle - c.x0)], '.') << feet;

@@ -59,11 +59,11 @@ void ScaledPicture::resample_row(const Surface& s, const std::array<std::uint32_
     const int tx0 = across_.start[ux], tx1 = across_.start[ux + 1];
     unsigned r = 0, g = 0, b = 0;
     for (int ty = ty0; ty < ty1; ++ty) {
-      const std::uint8_t* src =
+      const Pixel* src =
           &s.pixels[static_cast<std::size_t>((down_.first[uy] + ty - ty0) * kScreenWidth + across_.first[ux])];
       const auto wy = static_cast<unsigned>(down_.weight[static_cast<std::size_t>(ty)]);
       for (int tx = tx0; tx < tx1; ++tx) {
-        const std::uint32_t c = palette[src[tx - tx0] & kMaxColor];
+        const std::uint32_t c = palette[colour_of(src[tx - tx0]) & kMaxColor];
         const unsigned w = wy * static_cast<unsigned>(across_.weight[static_cast<std::size_t>(tx)]);
         r += w * ((c >> 16) & 0xFF);
         g += w * ((c >> 8) & 0xFF);

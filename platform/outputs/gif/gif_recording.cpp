@@ -125,10 +125,10 @@ class GifFile final : public GifRecording {
     for (int y = r.y; ok && y < r.y + r.height; ++y) {
       const std::size_t at = static_cast<std::size_t>(y * kScreenWidth + r.x);
       for (std::size_t x = 0; x < row_.size(); ++x) {
-        const GifByteType now = pending_[at + x];
+        const auto now = static_cast<GifByteType>(colour_of(pending_[at + x]));
         // An unchanged pixel is transparent, unless its own colour goes on
         // the run before it (a black pixel beside a black one just drawn).
-        const bool keep = transparent == NO_TRANSPARENT_COLOR || now != written_[at + x] || (x > 0 && row_[x - 1] == now);
+        const bool keep = transparent == NO_TRANSPARENT_COLOR || now != colour_of(written_[at + x]) || (x > 0 && row_[x - 1] == now);
         row_[x] = keep ? now : static_cast<GifByteType>(transparent);
       }
       ok = EGifPutLine(gif_, row_.data(), r.width) == GIF_OK;
@@ -147,7 +147,7 @@ class GifFile final : public GifRecording {
     for (int y = r.y; y < r.y + r.height; ++y)
       for (int x = r.x; x < r.x + r.width; ++x) {
         const std::size_t at = static_cast<std::size_t>(y * kScreenWidth + x);
-        if (pending_[at] != written_[at]) used[pending_[at]] = true;
+        if (pending_[at] != written_[at]) used[colour_of(pending_[at])] = true;
       }
     const auto free = std::find(used.begin(), used.end(), false);
     return free == used.end() ? NO_TRANSPARENT_COLOR : static_cast<int>(free - used.begin());

@@ -5,10 +5,10 @@
 namespace talvenik {
 
 void shown_indexes(const Surface& s, Frame& out) {
-  const auto background = static_cast<std::uint8_t>(s.bkcolor & kMaxColor);
+  const Pixel background = to_pixel(s.bkcolor);
   for (std::size_t i = 0; i < s.pixels.size(); ++i) {
-    const auto p = static_cast<std::uint8_t>(s.pixels[i] & kMaxColor);
-    out[i] = p == 0 ? background : p;
+    const Pixel p = to_pixel(static_cast<int>(colour_of(s.pixels[i])));
+    out[i] = p == Pixel{} ? background : p;
   }
 }
 
@@ -22,8 +22,8 @@ std::optional<PictureRect> changed_rect(const Frame& before, const Frame& after)
   while (!row_differs(bottom)) --bottom;
   int left = kScreenWidth, right = -1;
   for (int y = top; y <= bottom; ++y) {
-    const std::uint8_t* a = row(before, y);
-    const std::uint8_t* b = row(after, y);
+    const Pixel* a = row(before, y);
+    const Pixel* b = row(after, y);
     for (int x = 0; x < left; ++x)
       if (a[x] != b[x]) {
         left = x;

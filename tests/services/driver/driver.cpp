@@ -45,7 +45,7 @@ void draw_test_card(Machine& m) {
   // Written straight into the frame, so the card needs no drawing primitive.
   for (int y = 0; y < kScreenHeight; ++y)
     for (int x = 0; x < kScreenWidth; ++x)
-      m.surface.pixels[y * kScreenWidth + x] = static_cast<std::uint8_t>((y / 120) * 4 + x / 160);
+      m.surface.pixels[y * kScreenWidth + x] = to_pixel((y / 120) * 4 + x / 160);
   m.surface.damage.add_all();
 }
 
@@ -78,7 +78,7 @@ int wait_in_delays() {
 [[noreturn]] void draw_without_waiting(Machine& m) {
   delay(1);
   for (std::uint8_t c = 0;; ++c) {
-    m.surface.pixels[c] = c & 15;
+    m.surface.pixels[c] = to_pixel(c);
     m.surface.damage.add(c, 0, c, 0);
   }
 }
