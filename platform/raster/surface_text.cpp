@@ -4,6 +4,9 @@
 // and then placed: as is for horizontal text, turned a quarter turn
 // counter-clockwise for vertical text, which reads bottom to top.
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <vector>
 
 #include "platform/raster/font_bitmap.h"
 #include "platform/raster/font_stroked.h"
@@ -56,6 +59,11 @@ class PixelScale {
     qs_ = floor_div(n, d);
     rs_ = n - qs_ * d;
   }
+  // Whether the start's pixel is whole() and remainder() (else each point
+  // is scaled alone).
+  bool exact() const { return exact_; }
+  i64 whole() const { return qs_; }
+  i64 remainder() const { return rs_; }
   i64 operator()(int coordinate) const {
     if (!exact_) return to_pixels(start_ + coordinate, r_);
     const std::size_t k = static_cast<std::size_t>(coordinate + 128);
@@ -151,29 +159,137 @@ void draw_bitmap(Placer& p, std::string_view text, i64 size) {
   }
 }
 
-void draw_stroked(Placer& p, std::string_view text, Scale sc) {
+// One glyph's lone points, strokes and block, placed by px and py.
+void draw_glyph(Placer& p, const StrokeGlyph& g, const PixelScale& px, const PixelScale& py) {
   const StrokePoint* points = stroke_points();
+  if (g.filled) p.rect(px(g.fx0), py(g.fy0), px(g.fx1) - 1, py(g.fy1) - 1);
+  // Each point placed once; a stroke runs from the one before.
+  i64 ax = 0, ay = 0;
+  for (int i = 0; i < g.count; ++i) {
+    const StrokePoint& b = points[g.first + i];
+    const i64 bx = px(b.x), by = py(b.y);
+    if (!b.move)
+      p.segment(ax, ay, bx, by);
+    else if (i + 1 == g.count || points[g.first + i + 1].move)
+      p.segment(bx, by, bx, by);  // a lone point
+    ax = bx;
+    ay = by;
+  }
+}
+
+// A glyph's pixels at one scale and direction, as frame offsets from the
+// screen point of its pixel origin (the text-frame point whole(x), whole(y)),
+// and their box: drawn where the box lies inside the clip, every stroke is
+// inside too and its pixels are these, moved.
+struct GlyphPixels {
+  bool built = false;
+  int x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // empty when x0 > x1
+  std::vector<std::int32_t> offsets;
+};
+
+// The glyphs of one text style: a glyph's pixels depend on the scales, the
+// direction and, across the writing, only on where its start falls between
+// two pixels (the remainder of PixelScale), one of 2 den places.
+class GlyphCache {
+ public:
+  // Styles whose every glyph fits the scratch frame with room to spare and
+  // whose remainders are few; others are drawn stroke by stroke.
+  static bool suits(Scale sc) {
+    // Font coordinates reach 64 units (128 half units) from the origin.
+    const auto fits = [](Ratio r) { return r.den <= 8 && 64 * r.num <= 200 * r.den; };
+    return fits(sc.x) && fits(sc.y);
+  }
+  static GlyphCache& of(Scale sc, bool vertical) {
+    thread_local std::array<GlyphCache, 8> caches;
+    thread_local std::size_t next = 0;
+    for (GlyphCache& c : caches)
+      if (c.matches(sc, vertical)) return c;
+    GlyphCache& c = caches[next];
+    next = (next + 1) % caches.size();
+    c.reset(sc, vertical);
+    return c;
+  }
+
+  const GlyphPixels& glyph(const StrokeGlyph& g, const PixelScale& px, const PixelScale& py) {
+    const auto index = static_cast<std::size_t>(&g - &stroke_glyph(' '));
+    GlyphPixels& e = glyphs_[static_cast<std::size_t>(px.remainder()) * kGlyphs + index];
+    if (!e.built) build(e, g, px, py);
+    return e;
+  }
+
+ private:
+  static constexpr std::size_t kGlyphs = 0x100 - 0x20;  // bytes 0x20..0xFF
+
+  bool matches(Scale sc, bool vertical) const {
+    return !glyphs_.empty() && vertical == vertical_ && sc.x.num == sc_.x.num && sc.x.den == sc_.x.den &&
+           sc.y.num == sc_.y.num && sc.y.den == sc_.y.den;
+  }
+  void reset(Scale sc, bool vertical) {
+    sc_ = sc;
+    vertical_ = vertical;
+    glyphs_.assign(static_cast<std::size_t>(2 * sc.x.den) * kGlyphs, {});
+  }
+  // Draws the glyph with its origin at the scratch frame's centre and takes
+  // its pixels back out.
+  void build(GlyphPixels& e, const StrokeGlyph& g, const PixelScale& px, const PixelScale& py) const {
+    constexpr int kCx = kScreenWidth / 2, kCy = kScreenHeight / 2;
+    thread_local Surface scratch;
+    scratch.color = kMaxColor;
+    const i64 wx = px.whole(), wy = py.whole();
+    Placer p{scratch, clip_of(scratch), vertical_ ? kCx - wy : kCx - wx, vertical_ ? kCy + wx : kCy - wy,
+             vertical_};
+    scratch.damage.clear();
+    draw_glyph(p, g, px, py);
+    const Damage d = scratch.damage;
+    e = {};
+    e.built = true;
+    if (d.empty()) return;
+    e.x0 = d.x0 - kCx;
+    e.y0 = d.y0 - kCy;
+    e.x1 = d.x1 - kCx;
+    e.y1 = d.y1 - kCy;
+    for (int y = d.y0; y <= d.y1; ++y)
+      for (int x = d.x0; x <= d.x1; ++x) {
+        std::uint8_t& v = scratch.pixels[static_cast<std::size_t>(y * kScreenWidth + x)];
+        if (!v) continue;
+        e.offsets.push_back(static_cast<std::int32_t>((y - kCy) * kScreenWidth + (x - kCx)));
+        v = 0;
+      }
+  }
+
+  Scale sc_{};
+  bool vertical_ = false;
+  std::vector<GlyphPixels> glyphs_;
+};
+
+void draw_stroked(Placer& p, std::string_view text, Scale sc) {
   PixelScale px(sc.x, PixelScale::kX), py(sc.y, PixelScale::kY);
   py.start_at(-kStrokeTop);
+  GlyphCache* cache = GlyphCache::suits(sc) ? &GlyphCache::of(sc, p.vertical) : nullptr;
+  std::uint8_t* const frame = p.s.pixels.data();
+  const auto value = static_cast<std::uint8_t>(p.s.color);
+  Damage damage;  // of the glyphs drawn from the cache, handed over once
   i64 pen = 0;  // half units
   for (unsigned char c : text) {
     const StrokeGlyph& g = stroke_glyph(c);
     px.start_at(pen - g.left);
-    if (g.filled) p.rect(px(g.fx0), py(g.fy0), px(g.fx1) - 1, py(g.fy1) - 1);
-    // Each point placed once; a stroke runs from the one before.
-    i64 ax = 0, ay = 0;
-    for (int i = 0; i < g.count; ++i) {
-      const StrokePoint& b = points[g.first + i];
-      const i64 bx = px(b.x), by = py(b.y);
-      if (!b.move)
-        p.segment(ax, ay, bx, by);
-      else if (i + 1 == g.count || points[g.first + i + 1].move)
-        p.segment(bx, by, bx, by);  // a lone point
-      ax = bx;
-      ay = by;
-    }
     pen += g.right - g.left;
+    if (cache && px.exact() && py.exact()) {
+      const GlyphPixels& e = cache->glyph(g, px, py);
+      if (e.x0 > e.x1) continue;  // a blank
+      i64 ox, oy;
+      p.map(px.whole(), py.whole(), ox, oy);
+      if (p.clip.contains(ox + e.x0, oy + e.y0) && p.clip.contains(ox + e.x1, oy + e.y1)) {
+        const i64 origin = oy * kScreenWidth + ox;
+        for (const std::int32_t offset : e.offsets) frame[origin + offset] = value;
+        damage.add(static_cast<int>(ox + e.x0), static_cast<int>(oy + e.y0), static_cast<int>(ox + e.x1),
+                   static_cast<int>(oy + e.y1));
+        continue;
+      }
+    }
+    draw_glyph(p, g, px, py);
   }
+  p.s.damage.add(damage);
 }
 
 }  // namespace

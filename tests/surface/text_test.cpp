@@ -279,6 +279,56 @@ TEST(SurfaceText, CaretIsAChevronWithoutAStem) {
   }
 }
 
+// A glyph wholly inside the clip is drawn from the pixels kept for its
+// style; one the clip cuts is drawn stroke by stroke. Cut at every few
+// pixels across a line, from each side, the picture inside the viewport must
+// be the uncut picture there, whatever the size, scale or direction, and
+// nothing outside it.
+TEST(SurfaceText, CutGlyphsKeepTheirUncutPixels) {
+  struct Style {
+    int direction, size, multx, divx, multy, divy;  // size 0: the user scale
+  };
+  const Style styles[] = {{0, 1, 1, 1, 1, 1}, {0, 3, 1, 1, 1, 1}, {0, 4, 1, 1, 1, 1},
+                          {1, 1, 1, 1, 1, 1}, {1, 4, 1, 1, 1, 1}, {0, 6, 1, 1, 1, 1},
+                          {0, 0, 1, 3, 1, 3}, {1, 0, 5, 3, 2, 7}, {0, 0, 7, 8, 3, 2}};
+  const int x = 37, y = 61;
+  for (const Style& k : styles) {
+    SCOPED_TRACE("direction " + std::to_string(k.direction) + " size " + std::to_string(k.size) + " user " +
+                 std::to_string(k.multx) + "/" + std::to_string(k.divx) + " " + std::to_string(k.multy) + "/" +
+                 std::to_string(k.divy));
+    const auto draw = [&](int left, int top, int right, int bottom) {
+      Surface s = styled(1, k.direction, std::max(k.size, 1));
+      if (k.size == 0) s.setusercharsize(k.multx, k.divx, k.multy, k.divy);
+      s.setviewport(left, top, right, bottom, 1);
+      s.moveto(x - left, y - top);
+      s.outtext("Wavy HEX 1987 {jq} aHEy 789");
+      s.outtext("@&%");  // goes on from where the first left off
+      return s;
+    };
+    const Surface whole = draw(0, 0, kScreenWidth - 1, kScreenHeight - 1);
+    const Box b = drawn(whole);
+    ASSERT_FALSE(b.empty());
+    for (int side = 0; side < 4; ++side) {
+      const bool across = side < 2;  // the cut runs down the screen
+      const int from = across ? b.x0 : b.y0, to = across ? b.x1 : b.y1;
+      for (int cut = from; cut <= to; cut += 3) {
+        int l = 0, t = 0, r = kScreenWidth - 1, btm = kScreenHeight - 1;
+        (side == 0 ? r : side == 1 ? l : side == 2 ? btm : t) = cut;
+        const Surface s = draw(l, t, r, btm);
+        int wrong = 0;
+        for (int py = b.y0; py <= b.y1; ++py)
+          for (int px = b.x0; px <= b.x1; ++px) {
+            const bool inside = px >= l && px <= r && py >= t && py <= btm;
+            const std::size_t i = static_cast<std::size_t>(py * kScreenWidth + px);
+            wrong += s.pixels[i] != (inside ? whole.pixels[i] : 0);
+          }
+        EXPECT_EQ(wrong, 0) << "side " << side << " cut at " << cut;
+        EXPECT_EQ(count_pixels(s), count_pixels(s, 15));
+      }
+    }
+  }
+}
+
 TEST(SurfaceText, ClipsToTheViewport) {
   Surface s = styled(1, 0, 4);
   s.setviewport(100, 100, 119, 119, 1);
