@@ -250,10 +250,10 @@ class GlyphCache {
     e.y1 = d.y1 - kCy;
     for (int y = d.y0; y <= d.y1; ++y)
       for (int x = d.x0; x <= d.x1; ++x) {
-        std::uint8_t& v = scratch.pixels[static_cast<std::size_t>(y * kScreenWidth + x)];
-        if (!v) continue;
+        Pixel& v = scratch.pixels[static_cast<std::size_t>(y * kScreenWidth + x)];
+        if (colour_of(v) == 0) continue;
         e.offsets.push_back(static_cast<std::int32_t>((y - kCy) * kScreenWidth + (x - kCx)));
-        v = 0;
+        v = to_pixel(0);
       }
   }
 
@@ -266,8 +266,8 @@ void draw_stroked(Placer& p, std::string_view text, Scale sc) {
   PixelScale px(sc.x, PixelScale::kX), py(sc.y, PixelScale::kY);
   py.start_at(-kStrokeTop);
   GlyphCache* cache = GlyphCache::suits(sc) ? &GlyphCache::of(sc, p.vertical) : nullptr;
-  std::uint8_t* const frame = p.s.pixels.data();
-  const auto value = static_cast<std::uint8_t>(p.s.color);
+  Pixel* const frame = p.s.pixels.data();
+  const Pixel value = to_pixel(p.s.color);
   Damage damage;  // of the glyphs drawn from the cache, handed over once
   i64 pen = 0;  // half units
   for (unsigned char c : text) {

@@ -320,7 +320,7 @@ TEST(SurfaceText, CutGlyphsKeepTheirUncutPixels) {
           for (int px = b.x0; px <= b.x1; ++px) {
             const bool inside = px >= l && px <= r && py >= t && py <= btm;
             const std::size_t i = static_cast<std::size_t>(py * kScreenWidth + px);
-            wrong += s.pixels[i] != (inside ? whole.pixels[i] : 0);
+            wrong += s.pixels[i] != (inside ? whole.pixels[i] : to_pixel(0));
           }
         EXPECT_EQ(wrong, 0) << "side " << side << " cut at " << cut;
         EXPECT_EQ(count_pixels(s), count_pixels(s, 15));
