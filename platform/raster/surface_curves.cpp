@@ -114,7 +114,15 @@ struct Sweep {
   }
   bool contains(double deg) const {
     if (full) return true;
-    double d = std::fmod(deg - start, 360.0);
+    // deg - start reduced as fmod would reduce it (exactly: within a turn
+    // of a turn the subtraction is exact), without the library call.
+    double d = deg - start;
+    if (std::fabs(d) >= 720.0)
+      d = std::fmod(d, 360.0);
+    else if (d >= 360.0)
+      d -= 360.0;
+    else if (d <= -360.0)
+      d += 360.0;
     if (d < 0) d += 360.0;
     constexpr double eps = 1e-9;
     return d <= span + eps || d >= 360.0 - eps;
@@ -160,6 +168,11 @@ class SweepTest {
   }
   bool full() const { return w_.full; }
   const Sweep& sweep() const { return w_; }
+  // The cosine and sine of the start and of the end direction.
+  double cos_start() const { return cs_; }
+  double sin_start() const { return ss_; }
+  double cos_end() const { return ce_; }
+  double sin_end() const { return se_; }
 
   bool contains(i64 dx, i64 dy) const {
     if (w_.full) return true;
@@ -393,10 +406,12 @@ void point_at(i64 cx, i64 cy, i64 rx, i64 ry, int deg, i64& x, i64& y) {
 // Fills the rows of the ellipse's inside with the fill style.
 void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
   const i64 top = std::max(cy - ry, c.y0), bottom = std::min(cy + ry, c.y1);
+  SpanFill fill(s, c);
   for (i64 y = top; y <= bottom; ++y) {
     const i64 w = round_to(across(rx, y - cy, ry));
-    fill_span(s, c, y, cx - w, cx + w);
+    fill.span(y, cx - w, cx + w);
   }
+  fill.finish(s);
 }
 
 // One edge of a slice as it crosses the rows: whether a pixel is on the
@@ -412,8 +427,8 @@ struct SliceEdge {
   double tol = 0;
   bool level_keeps_up = false;  // a level edge's answer for the rows above the centre
 
-  SliceEdge(double angle, bool start, i64 r) {
-    const double sn = std::sin(angle), cs = std::cos(angle);
+  // The edge at the direction whose sine and cosine these are.
+  SliceEdge(double sn, double cs, bool start, i64 r) {
     level = !(std::fabs(sn) > 1e-6);
     // The start keeps what lies counter-clockwise of it, the end what lies clockwise.
     if (level) {
@@ -426,48 +441,66 @@ struct SliceEdge {
     // per column, with room to spare for the intercept's rounding.
     tol = 3e-7 * static_cast<double>(2 * r + 4) / std::fabs(sn) + 1e-6;
   }
+
+  // Row dy's columns x0..x1 as this edge splits them: kept_lo..kept_hi on
+  // the slice's side away from the intercept, band_lo..band_hi the ones to
+  // ask (either empty when lo > hi). Between them they cover the row.
+  struct Row {
+    i64 kept_lo, kept_hi, band_lo, band_hi;
+  };
+  Row row(i64 cx, i64 dy, i64 x0, i64 x1) const {
+    if (level) return (dy < 0) == level_keeps_up ? Row{x0, x1, x1 + 1, x1} : Row{x1 + 1, x1, x1 + 1, x1};
+    const double at = static_cast<double>(cx) + run * static_cast<double>(dy);
+    const i64 lo = -floor_of(-(at - tol)), hi = floor_of(at + tol);
+    if (keep_left) return {x0, std::min(lo - 1, x1), std::max(lo, x0), std::min(hi, x1)};
+    return {std::max(hi + 1, x0), x1, std::max(lo, x0), std::min(hi, x1)};
+  }
 };
 
 // Fills the pixels of the disc of radius r whose angle lies in the sweep,
 // row by row: a row's answer changes only at its two edges' intercepts, so
-// the runs between are filled whole and only the pixels next to an
-// intercept (near-ties) are asked one by one. Radii past kSideRadius (where
-// a level edge's tilt could reach a pixel's width) are asked pixel by pixel.
+// the columns on the slice's side of both (either, for a slice wider than
+// half the disc) are filled whole and only the pixels next to an intercept
+// (near-ties) are asked one by one. Radii past kSideRadius (where a level
+// edge's tilt could reach a pixel's width) are asked pixel by pixel.
 void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTest& sweep) {
   constexpr i64 kSideRadius = i64{1} << 16;
   const Sweep& arc = sweep.sweep();
-  const double start = arc.start * kPi / 180.0, end = (arc.start + arc.span) * kPi / 180.0;
   const bool wide = arc.span > 180.0;
   // The slice's rows: between its centre, the ends of its two edges and the
   // top or bottom of the disc where it takes them in (a degree wider, two
   // rows more: no pixel of it lies outside).
   const double rr = static_cast<double>(r);
-  double up = std::max({0.0, rr * std::sin(start), rr * std::sin(end)});
-  double down = std::min({0.0, rr * std::sin(start), rr * std::sin(end)});
+  double up = std::max({0.0, rr * sweep.sin_start(), rr * sweep.sin_end()});
+  double down = std::min({0.0, rr * sweep.sin_start(), rr * sweep.sin_end()});
   const auto takes_in = [&](double deg) { return arc.contains(deg) || arc.contains(deg - 1) || arc.contains(deg + 1); };
   if (takes_in(90)) up = rr;
   if (takes_in(270)) down = -rr;
   const i64 top = std::max({cy - r, c.y0, cy - static_cast<i64>(std::ceil(up)) - 2});
   const i64 bottom = std::min({cy + r, c.y1, cy - static_cast<i64>(std::floor(down)) + 2});
-  const SliceEdge edges[2] = {SliceEdge(start, true, r), SliceEdge(end, false, r)};
-  // The row's kept pixels come in order; neighbouring ones are joined into
-  // one span, so a row of the slice is mostly a single fill.
-  i64 span_y = 0, span_x0 = 0, span_x1 = -2;
-  const auto keep_run = [&](i64 y, i64 x0, i64 x1) {
-    if (y == span_y && x0 == span_x1 + 1) {
-      span_x1 = x1;
-      return;
-    }
-    if (span_x0 <= span_x1) fill_span(s, c, span_y, span_x0, span_x1);
-    span_y = y;
-    span_x0 = x0;
-    span_x1 = x1;
-  };
+  if (top > bottom) return;
+  const SliceEdge start(sweep.sin_start(), sweep.cos_start(), true, r);
+  const SliceEdge end(sweep.sin_end(), sweep.cos_end(), false, r);
+  SpanFill fill(s, c);
   const auto ask_each = [&](i64 y, i64 dy, i64 from, i64 to) {
     for (i64 x = from; x <= to; ++x)
-      if (sweep.contains(x - cx, dy)) keep_run(y, x, x);
+      if (sweep.contains(x - cx, dy)) fill.span(y, x, x);
   };
-  if (top > bottom) return;
+  // Fills from..to of row y but the columns of the two bands (asked apart).
+  const auto fill_outside = [&](i64 y, i64 from, i64 to, const SliceEdge::Row& a, const SliceEdge::Row& b) {
+    // The bands inside from..to, in order.
+    i64 cut_lo[2] = {a.band_lo, b.band_lo}, cut_hi[2] = {a.band_hi, b.band_hi};
+    if (cut_lo[1] < cut_lo[0]) {
+      std::swap(cut_lo[0], cut_lo[1]);
+      std::swap(cut_hi[0], cut_hi[1]);
+    }
+    for (int k = 0; k < 2 && from <= to; ++k) {
+      if (cut_lo[k] > cut_hi[k] || cut_hi[k] < from || cut_lo[k] > to) continue;
+      if (from < cut_lo[k]) fill.span(y, from, cut_lo[k] - 1);
+      from = cut_hi[k] + 1;
+    }
+    if (from <= to) fill.span(y, from, to);
+  };
   // The disc's half-widths for |dy| = near..far, the rows' whole range
   // (at most a screen's height of rows, so at most that many).
   const i64 near = top <= cy && cy <= bottom ? 0 : std::min(std::abs(top - cy), std::abs(bottom - cy));
@@ -487,55 +520,29 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
       // Both edges meet here at the centre; on either side of it every
       // pixel lies at the same angle, so one pixel answers for its side.
       const i64 left = std::min(cx - 1, x1), right = std::max(cx + 1, x0);
-      if (x0 <= left && sweep.contains(x0 - cx, 0)) keep_run(y, x0, left);
+      if (x0 <= left && sweep.contains(x0 - cx, 0)) fill.span(y, x0, left);
       if (x0 <= cx && cx <= x1) ask_each(y, 0, cx, cx);
-      if (right <= x1 && sweep.contains(right - cx, 0)) keep_run(y, right, x1);
+      if (right <= x1 && sweep.contains(right - cx, 0)) fill.span(y, right, x1);
       continue;
     }
-    // Each edge's intercept and the columns asked one by one around it
-    // (band_lo > band_hi: none), in order of the intercepts.
-    double at[2];
-    i64 band_lo[2], band_hi[2];
-    bool level_side[2];
-    for (int k = 0; k < 2; ++k) {
-      const SliceEdge& e = edges[k];
-      if (e.level) {
-        level_side[k] = (dy < 0) == e.level_keeps_up;
-        at[k] = static_cast<double>(x1 + 1);
-        band_lo[k] = x1 + 1;
-        band_hi[k] = x1;
-        continue;
-      }
-      at[k] = static_cast<double>(cx) + e.run * static_cast<double>(dy);
-      const double lo = std::max(at[k] - e.tol, static_cast<double>(x0));
-      const double hi = std::min(at[k] + e.tol, static_cast<double>(x1));
-      band_lo[k] = lo <= hi ? -floor_of(-lo) : x1 + 1;
-      band_hi[k] = lo <= hi ? floor_of(hi) : x1;
+    const SliceEdge::Row a = start.row(cx, dy, x0, x1), b = end.row(cx, dy, x0, x1);
+    if (!wide) {
+      // On the slice's side of both: one run (the bands lie outside it).
+      const i64 from = std::max(a.kept_lo, b.kept_lo), to = std::min(a.kept_hi, b.kept_hi);
+      if (from <= to) fill.span(y, from, to);
+    } else if (a.kept_lo > a.kept_hi || b.kept_lo > b.kept_hi || a.kept_hi + 1 < b.kept_lo ||
+               b.kept_hi + 1 < a.kept_lo) {
+      // On the slice's side of either, two runs apart (or one): each less the other's band.
+      if (a.kept_lo <= a.kept_hi) fill_outside(y, a.kept_lo, a.kept_hi, a, b);
+      if (b.kept_lo <= b.kept_hi) fill_outside(y, b.kept_lo, b.kept_hi, a, b);
+    } else {
+      fill_outside(y, std::min(a.kept_lo, b.kept_lo), std::max(a.kept_hi, b.kept_hi), a, b);
     }
-    const auto side = [&](int k, double x) {
-      const SliceEdge& e = edges[k];
-      return e.level ? level_side[k] : (x < at[k]) == e.keep_left;
-    };
-    const auto kept = [&](double x) { return wide ? side(0, x) || side(1, x) : side(0, x) && side(1, x); };
-    const int first = band_lo[0] <= band_lo[1] ? 0 : 1;
-    const int order[2] = {first, 1 - first};
-    i64 x = x0;
-    for (int j = 0; j <= 2 && x <= x1; ++j) {
-      // The run up to the next band, all on the same sides of both edges.
-      const i64 run_end = j < 2 ? std::min(band_lo[order[j]] - 1, x1) : x1;
-      if (x <= run_end) {
-        if (kept(static_cast<double>(x))) keep_run(y, x, run_end);
-        x = run_end + 1;
-      }
-      if (j == 2) break;
-      const i64 k = order[j];
-      if (band_lo[k] > band_hi[k]) continue;
-      const i64 from = std::max(x, band_lo[k]);
-      ask_each(y, dy, from, band_hi[k]);
-      x = std::max(x, band_hi[k] + 1);
-    }
+    // The near-ties (one asked twice where the bands meet fills it twice alike).
+    ask_each(y, dy, a.band_lo, a.band_hi);
+    ask_each(y, dy, b.band_lo, b.band_hi);
   }
-  if (span_x0 <= span_x1) fill_span(s, c, span_y, span_x0, span_x1);
+  fill.finish(s);
 }
 
 }  // namespace

@@ -43,28 +43,32 @@ void solid_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1, int colour) {
               static_cast<std::size_t>(x1 - x0 + 1));
 }
 
+SpanFill::SpanFill(Surface& s, const Clip& c)
+    : frame_(s.pixels.data()),
+      clip_(c),
+      solid_(s.fill_settings.pattern <= 1),
+      solid_colour_(s.fill_settings.pattern == 0 ? 0 : s.fill_settings.color),
+      bits_(fill_patterns()[static_cast<std::size_t>(s.fill_settings.pattern)].data()),
+      colour_(s.fill_settings.color) {}
+
 // The pattern is anchored to the screen, so neighbouring fills line up. A
 // pattern row repeats every 8 pixels, so the span is written 8 bytes at a
 // time: the row's bytes as one word, turned to start at x0's place in it.
-void fill_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1) {
-  const int pattern = s.fill_settings.pattern;
-  if (pattern <= 1) return solid_span(s, c, y, x0, x1, pattern == 0 ? 0 : s.fill_settings.color);
-  if (y < c.y0 || y > c.y1) return;
-  x0 = std::max(x0, c.x0);
-  x1 = std::min(x1, c.x1);
-  if (x0 > x1) return;
-  touched(s, x0, y, x1, y);
-  const std::uint8_t bits = fill_patterns()[static_cast<std::size_t>(pattern)][static_cast<std::size_t>(y & 7)];
+void SpanFill::patterned(Pixel* p, i64 y, i64 x0, std::size_t n) const {
+  const std::uint8_t bits = bits_[y & 7];
   std::uint8_t row[16];
-  for (int i = 0; i < 16; ++i)
-    row[i] = static_cast<std::uint8_t>((bits & (0x80 >> (i & 7))) ? s.fill_settings.color : 0);
+  for (int i = 0; i < 16; ++i) row[i] = static_cast<std::uint8_t>((bits & (0x80 >> (i & 7))) ? colour_ : 0);
   std::uint64_t word;
   std::memcpy(&word, row + (x0 & 7), sizeof word);
-  Pixel* p = &s.pixels[static_cast<std::size_t>(y * kScreenWidth + x0)];
-  const auto n = static_cast<std::size_t>(x1 - x0 + 1);
   std::size_t k = 0;
   for (; k + 8 <= n; k += 8) std::memcpy(p + k, &word, sizeof word);
   std::memcpy(p + k, &word, n - k);
+}
+
+void fill_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1) {
+  SpanFill fill(s, c);
+  fill.span(y, x0, x1);
+  fill.finish(s);
 }
 
 }  // namespace raster

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/raster/surface.h"
 
@@ -96,6 +97,42 @@ const std::array<Pattern, 12>& fill_patterns();
 
 // Fills x0..x1 of row y with the current fill style, clipped.
 void fill_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1);
+
+// The fill spans of one drawing call, clipped: the fill style looked up
+// once and the damage kept in locals, handed to the surface by finish().
+class SpanFill {
+ public:
+  SpanFill(Surface& s, const Clip& c);
+  void span(i64 y, i64 x0, i64 x1) {
+    if (y < clip_.y0 || y > clip_.y1) return;
+    x0 = x0 < clip_.x0 ? clip_.x0 : x0;
+    x1 = x1 > clip_.x1 ? clip_.x1 : x1;
+    if (x0 > x1) return;
+    x0_ = x0 < x0_ ? x0 : x0_;
+    x1_ = x1 > x1_ ? x1 : x1_;
+    y0_ = y < y0_ ? y : y0_;
+    y1_ = y > y1_ ? y : y1_;
+    Pixel* const p = frame_ + y * kScreenWidth + x0;
+    const auto n = static_cast<std::size_t>(x1 - x0 + 1);
+    if (solid_)
+      std::memset(p, solid_colour_, n);
+    else
+      patterned(p, y, x0, n);
+  }
+  void finish(Surface& s) const {
+    if (x0_ <= x1_) touched(s, x0_, y0_, x1_, y1_);
+  }
+
+ private:
+  void patterned(Pixel* p, i64 y, i64 x0, std::size_t n) const;
+  Pixel* frame_;
+  Clip clip_;
+  bool solid_;
+  int solid_colour_;
+  const std::uint8_t* bits_;  // the pattern's rows
+  int colour_;
+  i64 x0_ = kScreenWidth, y0_ = kScreenHeight, x1_ = -1, y1_ = -1;
+};
 
 // A solid span in one colour, clipped.
 void solid_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1, int colour);
