@@ -194,45 +194,80 @@ class SweepTest {
   bool wide_ = false;
 };
 
-// Where along one axis's walk the sweep may start or stop keeping pixels:
-// the steps within a few of each cut are asked one by one, and between them
-// a run along one side of the curve is asked once, at its first pixel.
-// Along one side the angle only turns one way, and a circle's pixel four
-// steps from where a line meets the circle is over 2 / r radians off the
-// line (the arc covers at least the steps, the rounding less than 0.9 / r),
-// far beyond the angle's rounding: all of the run agrees. Ellipses, small
-// circles and huge ones ask at every pixel.
+// The quarter of the plane an offset lies in, counter-clockwise from 3
+// o'clock: 0 right and up, 1 left and up, 2 left and down, 3 right and down
+// (x_sign, up_sign: the signs of its x and of its height above the centre).
+int quarter_of(int x_sign, int up_sign) {
+  if (up_sign > 0) return x_sign > 0 ? 0 : 1;
+  return x_sign > 0 ? 3 : 2;
+}
+
+// The quarters a sweep's end at `deg` degrees (a whole number) may cut: its
+// own and, within two degrees of an axis, the one across it (bit q for
+// quarter q).
+unsigned quarters_cut(double deg) {
+  const int d = static_cast<int>(deg) % 360, q = d / 90, in = d % 90;
+  unsigned bits = 1u << q;
+  if (in <= 2) bits |= 1u << ((q + 3) % 4);
+  if (in >= 88) bits |= 1u << ((q + 1) % 4);
+  return bits;
+}
+
+// Where along a walk the sweep may start or stop keeping pixels. A walk
+// goes one way along one axis on one side of the curve, so its pixels lie
+// in one quarter of the plane, edges included, and their angles turn one
+// way. A quarter no end of the sweep cuts is kept or left whole: the walk
+// is one run, asked at its first pixel. In a quarter an end cuts, the steps
+// within a few of the cut are asked one by one, and between them a run is
+// asked once, at its first pixel: a circle's pixel four steps from where a
+// line meets the circle is over 2 / r radians off the line (the arc covers
+// at least the steps, the rounding less than 0.9 / r), far beyond the
+// angle's rounding, so all of the run agrees. Ellipses, small circles and
+// huge ones ask at every pixel of a quarter an end cuts.
 struct Cuts {
   bool every = false;
   int n = 0;
-  i64 from[2] = {};  // each window is from..from + 7
+  i64 from[2] = {};           // each window is from..from + 7
+  unsigned quarters[2] = {};  // the quarters each window's end cuts
+  unsigned cut = 0;           // the quarters any end cuts
 
   // The windows for the walk along x (by columns) or y (by rows).
   static Cuts of(const SweepTest& sweep, i64 rx, i64 ry, bool by_columns) {
     Cuts cuts;
     if (sweep.full()) return cuts;
+    const Sweep& w = sweep.sweep();
+    const double ends[2] = {w.start, w.start + w.span};
+    for (const double deg : ends) cuts.cut |= quarters_cut(deg);
     constexpr i64 kSmallest = 16, kLargest = i64{1} << 20;
     if (rx != ry || rx < kSmallest || rx > kLargest) {
       cuts.every = true;
       return cuts;
     }
-    const Sweep& w = sweep.sweep();
-    for (double deg : {w.start, w.start + w.span}) {
-      const double a = deg * kPi / 180.0;
-      const double t = static_cast<double>(rx) * std::fabs(by_columns ? std::cos(a) : std::sin(a));
+    const double along[2] = {by_columns ? sweep.cos_start() : sweep.sin_start(),
+                             by_columns ? sweep.cos_end() : sweep.sin_end()};
+    for (int k = 0; k < 2; ++k) {
+      const double t = static_cast<double>(rx) * std::fabs(along[k]);
       i64 f = static_cast<i64>(std::floor(t)) - 3;
-      if (cuts.n == 1 && f < cuts.from[0]) std::swap(f, cuts.from[0]);
-      cuts.from[cuts.n++] = f;
+      unsigned q = quarters_cut(ends[k]);
+      if (cuts.n == 1 && f < cuts.from[0]) {
+        std::swap(f, cuts.from[0]);
+        std::swap(q, cuts.quarters[0]);
+      }
+      cuts.from[cuts.n] = f;
+      cuts.quarters[cuts.n++] = q;
     }
     return cuts;
   }
 
-  // The end of the run from t (<= last) and whether its steps are asked one by one.
-  i64 run_end(i64 t, i64 last, bool& one_by_one) const {
+  // The end of the run from t (<= last) in quarter q and whether its steps are asked one by one.
+  i64 run_end(i64 t, i64 last, int q, bool& one_by_one) const {
+    one_by_one = false;
+    if (!(cut >> q & 1)) return last;
     one_by_one = every;
     if (every) return last;
     i64 end = last;
     for (int k = 0; k < n; ++k) {
+      if (!(quarters[k] >> q & 1)) continue;
       if (t >= from[k] && t <= from[k] + 7) {
         one_by_one = true;
         return std::min(from[k] + 7, last);
@@ -244,41 +279,41 @@ struct Cuts {
 };
 
 // Steps t away from the centre along one axis, both ways, over the part of
-// 0..limit that the clip's lo..hi on that axis lets through; emit(pen, u, a)
-// gets each pixel the sweep keeps, u = +-t and a the curve's offset across
-// it, on either side; keep(u, a) is the sweep's answer. The pen is copied
-// in and out, so that in the loop it is a local no pixel store can alias.
+// 0..limit that the clip's lo..hi on that axis lets through, on either side
+// of the curve; emit(pen, u, a) gets each pixel the sweep keeps, u = +-t and
+// a the curve's offset across it; keep(u, a) is the sweep's answer. The
+// pen is copied in and out, so that in the loop it is a local no pixel
+// store can alias.
 template <typename Keep, typename P, typename Emit>
-void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, const Cuts& cuts, Keep&& keep,
-          P& pen_out, Emit&& emit) {
+void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, bool by_columns, const Cuts& cuts,
+          Keep&& keep, P& pen_out, Emit&& emit) {
   P pen = pen_out;
-  for (int sign : {1, -1}) {
+  for (const int sign : {1, -1}) {
     const i64 first = std::max<i64>(sign > 0 ? lo - centre : centre - hi, sign > 0 ? 0 : 1);
     const i64 last = std::min(sign > 0 ? hi - centre : centre - lo, limit);
-    i64 t = first;
-    while (t <= last) {
-      bool one_by_one;
-      i64 end = cuts.run_end(t, last, one_by_one);
-      RoundedAcross offsets(r_across, t, r_along);
-      if (one_by_one) {
+    for (const int side : {1, -1}) {
+      // Where the two sides meet (offset 0) the pixel is the first side's.
+      const int quarter = by_columns ? quarter_of(sign, -side) : quarter_of(side, -sign);
+      i64 t = first;
+      while (t <= last) {
+        bool one_by_one;
+        const i64 end = cuts.run_end(t, last, quarter, one_by_one);
+        RoundedAcross offsets(r_across, t, r_along);
+        if (one_by_one) {
+          for (; t <= end; ++t, offsets.next()) {
+            const i64 a = offsets.value();
+            if ((side > 0 || a != 0) && keep(sign * t, side * a)) emit(pen, sign * t, side * a);
+          }
+          continue;
+        }
+        if (!keep(sign * t, side * offsets.value())) {
+          t = end + 1;
+          continue;
+        }
         for (; t <= end; ++t, offsets.next()) {
           const i64 a = offsets.value();
-          if (keep(sign * t, a)) emit(pen, sign * t, a);
-          if (a != 0 && keep(sign * t, -a)) emit(pen, sign * t, -a);
+          if (side > 0 || a != 0) emit(pen, sign * t, side * a);
         }
-        continue;
-      }
-      i64 a = offsets.value();
-      if (a == 0) end = t;  // the two sides meet: the sides past it are asked afresh
-      const bool near = keep(sign * t, a), far = a != 0 && keep(sign * t, -a);
-      if (!near && !far) {
-        t = end + 1;
-        continue;
-      }
-      for (; t <= end; ++t, offsets.next()) {
-        a = offsets.value();
-        if (near) emit(pen, sign * t, a);
-        if (a != 0 && far) emit(pen, sign * t, -a);
       }
     }
   }
@@ -296,9 +331,9 @@ void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepT
   // the two halves meet without a gap there.
   const i64 by_columns = diag == 0 ? 0 : static_cast<i64>(std::ceil(static_cast<double>(rx) * rx / diag));
   const i64 by_rows = diag == 0 ? 0 : static_cast<i64>(std::ceil(static_cast<double>(ry) * ry / diag));
-  walk(cx, c.x0, c.x1, by_columns, rx, ry, Cuts::of(sweep, rx, ry, true),
+  walk(cx, c.x0, c.x1, by_columns, rx, ry, true, Cuts::of(sweep, rx, ry, true),
        [&](i64 u, i64 v) { return keep(u, v); }, pen, [&](P& p, i64 u, i64 v) { plot(p, cx + u, cy + v); });
-  walk(cy, c.y0, c.y1, by_rows, ry, rx, Cuts::of(sweep, rx, ry, false),
+  walk(cy, c.y0, c.y1, by_rows, ry, rx, false, Cuts::of(sweep, rx, ry, false),
        [&](i64 v, i64 u) { return keep(u, v); }, pen, [&](P& p, i64 v, i64 u) { plot(p, cx + u, cy + v); });
 }
 
