@@ -3,7 +3,8 @@
 // drawing costs over the pixels themselves. Goals, printed at the end:
 //   rings      3,120 circles of radius 10-150 within 1.5x of a midpoint loop
 //   text       stroked text within 2x of Bresenham over its segments
-//   lines      10,000 short lines within 2x of Bresenham
+//   lines      10,000 short lines within 2x of Bresenham, and 2,000 long
+//              ones across the plot area
 //   pie slices 11 slices making up a disc of radius 76 within 3x of one
 //              fillellipse of that disc
 #include <benchmark/benchmark.h>
@@ -205,6 +206,40 @@ void BM_ShortLines_PlainBresenham(benchmark::State& state) {
 }
 BENCHMARK(BM_ShortLines_PlainBresenham)->Unit(benchmark::kMicrosecond);
 
+// --- long lines, end to end across the plot area in any direction, as the
+// scenes' bursts and stars draw them
+
+std::vector<Segment> long_lines() {
+  std::mt19937 rng(3);
+  std::uniform_int_distribution<int> x(kPlotLeft, kPlotRight), y(kPlotTop, kPlotBottom);
+  std::vector<Segment> v;
+  for (int i = 0; i < 2000; ++i) {
+    const int x1 = x(rng), y1 = y(rng);
+    v.push_back({x1, y1, x(rng), y(rng)});
+  }
+  return v;
+}
+
+void BM_LongLines_Line(benchmark::State& state) {
+  Surface s;
+  const std::vector<Segment> v = long_lines();
+  for (auto _ : state) {
+    for (const Segment& g : v) s.line(g.x1, g.y1, g.x2, g.y2);
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+}
+BENCHMARK(BM_LongLines_Line)->Unit(benchmark::kMicrosecond);
+
+void BM_LongLines_PlainBresenham(benchmark::State& state) {
+  PlainFrame f;
+  const std::vector<Segment> v = long_lines();
+  for (auto _ : state) {
+    for (const Segment& g : v) plain_bresenham(f, g.x1, g.y1, g.x2, g.y2, 15);
+    benchmark::DoNotOptimize(f.frame.data());
+  }
+}
+BENCHMARK(BM_LongLines_PlainBresenham)->Unit(benchmark::kMicrosecond);
+
 // --- pie slices: a disc of radius 76 in 11 slices, against one fillellipse of it
 
 void BM_PieSlices11_Pieslice(benchmark::State& state) {
@@ -236,5 +271,6 @@ int main(int argc, char** argv) {
                                     {"BM_StrokedText_Outtext/1", "BM_StrokedText_PlainBresenham/1", 2.0},
                                     {"BM_StrokedText_Outtext/4", "BM_StrokedText_PlainBresenham/4", 2.0},
                                     {"BM_ShortLines_Line", "BM_ShortLines_PlainBresenham", 2.0},
+                                    {"BM_LongLines_Line", "BM_LongLines_PlainBresenham", 2.0},
                                     {"BM_PieSlices11_Pieslice", "BM_PieSlices11_Fillellipse", 3.0}});
 }

@@ -51,29 +51,36 @@ void minor_at(i64 i, i64 dn, i64 dm, i64& q, i64& r) {
   r = static_cast<i64>(wide % den);
 }
 
-// A solid line with both ends inside the clip: every step is drawn, and
-// the ends' box is its damage.
-void inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour) {
-  const i64 adx = abs64(x2 - x1), ady = abs64(y2 - y1);
-  const i64 sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? kScreenWidth : -kScreenWidth;
-  const bool x_major = adx >= ady;
-  const i64 dm = x_major ? adx : ady, dn2 = 2 * (x_major ? ady : adx), den = 2 * dm;
-  const i64 major_step = x_major ? sx : sy, minor_step = x_major ? sy : sx;
-  touched(s, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
-  const Pixel value = to_pixel(colour);
-  if (ady == 0) {  // a level line is one span
-    std::memset(s.pixels.data() + y1 * kScreenWidth + std::min(x1, x2), colour_of(value), static_cast<std::size_t>(adx + 1));
-    return;
-  }
-  Pixel* p = s.pixels.data() + y1 * kScreenWidth + x1;
-  i64 r = dm;
-  for (i64 i = 0; i <= dm; ++i) {
-    *p = value;
-    p += major_step;
+// The steps i (0..dm) whose minor offset q(i) = (2 i dn + dm) / (2 dm),
+// rounded down, lies in qa..qb; q never falls, so they are one run.
+void steps_within(i64 dn, i64 dm, i64 qa, i64 qb, i64& first, i64& last) {
+  // q(i) >= qa from i = ceil((2 qa - 1) dm / (2 dn)); q(i) <= qb while
+  // i < (2 qb + 1) dm / (2 dn).
+  const auto ceil_div = [](i128 a, i64 b) { return -floor_div(-a, b); };
+  if (qa > 0) first = std::max(first, dn == 0 ? dm + 1 : ceil_div(static_cast<i128>(2 * qa - 1) * dm, 2 * dn));
+  if (qb < 0)
+    last = -1;
+  else if (dn > 0)
+    last = std::min(last, ceil_div(static_cast<i128>(2 * qb + 1) * dm, 2 * dn) - 1);
+}
+
+// Stores `count` pixels of the frame from `index`: each step moves
+// major_step, and minor_step more whenever the remainder r, going up by dn2
+// a step, reaches den. Pattern steps whose bit is off store into a sink.
+template <bool kSolid>
+void walk(Pixel* frame, i64 index, i64 count, i64 major_step, i64 minor_step, i64 r, i64 dn2, i64 den,
+          Pixel value, unsigned pattern, i64 phase) {
+  Pixel sink;
+  for (i64 k = 0; k < count; ++k) {
+    if constexpr (kSolid)
+      frame[index] = value;
+    else
+      *(((pattern >> (15 - ((phase + k) & 15))) & 1) ? &frame[index] : &sink) = value;
+    index += major_step;
     r += dn2;
     if (r >= den) {
       r -= den;
-      p += minor_step;
+      index += minor_step;
     }
   }
 }
@@ -81,24 +88,26 @@ void inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour) {
 }  // namespace
 
 // Pixel i of the line lies at major = m1 + sm * i and minor = n1 + sn * round(i * dn / dm),
-// halves rounding away from the start. Only the steps inside the clip on the
-// major axis are visited (at most a screen's width), so any length is cheap.
+// halves rounding away from the start. Only the steps inside the clip on
+// both axes are visited (at most a screen's width), so any length is cheap.
 void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int colour,
                   unsigned pattern) {
-  if ((pattern & 0xFFFF) == 0xFFFF && c.contains(x1, y1) && c.contains(x2, y2))
-    return inside_line(s, x1, y1, x2, y2, colour);
   const i64 adx = abs64(x2 - x1), ady = abs64(y2 - y1);
   const int sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
   const bool x_major = adx >= ady;
   const i64 dm = x_major ? adx : ady, dn = x_major ? ady : adx;
   const i64 m1 = x_major ? x1 : y1, n1 = x_major ? y1 : x1;
   const int sm = x_major ? sx : sy, sn = x_major ? sy : sx;
-  i64 first, last;
-  if (x_major)
-    visible_steps(x1, sx, dm, c.x0, c.x1, first, last);
-  else
-    visible_steps(y1, sy, dm, c.y0, c.y1, first, last);
-  if (first > last) return;
+  const bool solid = (pattern & 0xFFFF) == 0xFFFF;
+  const bool inside = c.contains(x1, y1) && c.contains(x2, y2);
+  i64 first = 0, last = dm;
+  if (!inside) {
+    if (x_major)
+      visible_steps(x1, sx, dm, c.x0, c.x1, first, last);
+    else
+      visible_steps(y1, sy, dm, c.y0, c.y1, first, last);
+    if (first > last) return;
+  }
   if (dm == 0) {
     if (pattern & 0x8000) put(s, c, x1, y1, colour);
     return;
@@ -107,9 +116,6 @@ void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int
   i64 q, r, q_last, r_last;
   minor_at(first, dn, dm, q, r);
   minor_at(last, dn, dm, q_last, r_last);
-  const bool solid = (pattern & 0xFFFF) == 0xFFFF;
-  // Walk the frame index: the major axis is already inside the clip, so
-  // only the minor coordinate needs checking.
   const i64 n_lo = x_major ? c.y0 : c.x0, n_hi = x_major ? c.y1 : c.x1;
   // The pixels lie between the first and the last visible step: that box,
   // its minor side clipped, is what the line may touch.
@@ -121,22 +127,28 @@ void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int
     touched(s, m_from, n_from, m_to, n_to);
   else
     touched(s, n_from, m_from, n_to, m_to);
+  // Of the visible steps, those whose minor coordinate is inside the clip
+  // too: the walk from the first of them needs no test.
+  i64 from = first, to = last;
+  if (!inside) {
+    steps_within(dn, dm, sn > 0 ? n_lo - n1 : n1 - n_hi, sn > 0 ? n_hi - n1 : n1 - n_lo, from, to);
+    minor_at(from, dn, dm, q, r);
+  }
+  if (from > to) return;
   const i64 major_step = x_major ? sm : sm * kScreenWidth, minor_step = x_major ? sn * kScreenWidth : sn;
-  i64 n = n1 + sn * q;
-  i64 index = x_major ? n * kScreenWidth + m1 + sm * first : (m1 + sm * first) * kScreenWidth + n;
+  const i64 n = n1 + sn * q, m = m1 + sm * from;
+  const i64 index = x_major ? n * kScreenWidth + m : m * kScreenWidth + n;
   Pixel* const frame = s.pixels.data();
   const Pixel value = to_pixel(colour);
-  for (i64 i = first; i <= last; ++i) {
-    if (n >= n_lo && n <= n_hi && (solid || ((pattern >> (15 - (i & 15))) & 1)))
-      frame[index] = value;
-    index += major_step;
-    r += 2 * dn;
-    if (r >= den) {
-      r -= den;
-      n += sn;
-      index += minor_step;
-    }
+  if (solid && dn == 0 && x_major) {  // a level line is one span
+    std::memset(frame + (sm > 0 ? index : index - (to - from)), colour_of(value),
+                static_cast<std::size_t>(to - from + 1));
+    return;
   }
+  if (solid)
+    walk<true>(frame, index, to - from + 1, major_step, minor_step, r, 2 * dn, den, value, pattern, from);
+  else
+    walk<false>(frame, index, to - from + 1, major_step, minor_step, r, 2 * dn, den, value, pattern, from);
 }
 
 // Thickness 3 is the line and its two neighbours across the major axis.
