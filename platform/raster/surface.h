@@ -111,20 +111,9 @@ class Surface {
 
   void fillpoly(int numpoints, const int* points);
   void drawpoly(int numpoints, const int* points);
-  // Inline: the picture effects call these for every pixel they move.
-  void putpixel(int x, int y, int c) {
-    const long long ax = static_cast<long long>(x) + viewport.left, ay = static_cast<long long>(y) + viewport.top;
-    const bool inside = viewport.clip ? ax >= viewport.left && ax <= viewport.right && ay >= viewport.top && ay <= viewport.bottom
-                                      : ax >= 0 && ax < kScreenWidth && ay >= 0 && ay < kScreenHeight;
-    if (!inside) return;
-    pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)] = to_pixel(c);
-    damage.add(static_cast<int>(ax), static_cast<int>(ay));
-  }
-  unsigned getpixel(int x, int y) const {
-    const long long ax = static_cast<long long>(x) + viewport.left, ay = static_cast<long long>(y) + viewport.top;
-    if (ax < 0 || ay < 0 || ax >= kScreenWidth || ay >= kScreenHeight) return 0;
-    return colour_of(pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)]);
-  }
+  // Inline (FramePixels below): the picture effects call these for every pixel they move.
+  void putpixel(int x, int y, int c);
+  unsigned getpixel(int x, int y) const;
   // The buffer holds kImageBufferBytes (2000) bytes; getimage never writes more.
   void getimage(int left, int top, int right, int bottom, void* buffer) const;
   void putimage(int left, int top, const void* buffer, int op);
@@ -132,6 +121,76 @@ class Surface {
   int textwidth(std::string_view text) const;
   int textheight(std::string_view text) const;
 };
+
+// Where the pixel calls of a viewport reach: (x, y) is (x + left, y + top)
+// on the screen; putpixel writes only inside x0..x1 by y0..y1 (the viewport
+// when it clips, else the screen), getpixel reads anywhere on the screen.
+struct PixelReach {
+  int left = 0, top = 0;
+  int x0 = 0, y0 = 0, x1 = kScreenWidth - 1, y1 = kScreenHeight - 1;
+
+  static constexpr PixelReach of(const Viewport& v) {
+    if (v.clip) return {v.left, v.top, v.left, v.top, v.right, v.bottom};
+    return {v.left, v.top, 0, 0, kScreenWidth - 1, kScreenHeight - 1};
+  }
+  // The whole screen from its corner, as the default viewport is.
+  bool whole_screen() const { return *this == PixelReach{}; }
+  friend bool operator==(const PixelReach&, const PixelReach&) = default;
+};
+
+// getpixel and putpixel on a surface, for a loop of them: the frame and the
+// reach held here, the damage collected here and handed to the surface by
+// finish() rather than stored to its bounds for every pixel. kWholeScreen
+// (the reach is PixelReach{}): every bound is a constant, so a loop over
+// known coordinates loses its tests to the compiler.
+template <bool kWholeScreen>
+class FramePixels {
+ public:
+  explicit FramePixels(Surface& s) : frame_(s.pixels.data()), reach_(PixelReach::of(s.viewport)) {}
+
+  void putpixel(int x, int y, int c) {
+    const PixelReach r = reach();
+    const long long ax = static_cast<long long>(x) + r.left, ay = static_cast<long long>(y) + r.top;
+    if (ax < r.x0 || ax > r.x1 || ay < r.y0 || ay > r.y1) return;
+    frame_[ay * kScreenWidth + ax] = to_pixel(c);
+    const auto px = static_cast<std::int16_t>(ax), py = static_cast<std::int16_t>(ay);
+    x0_ = px < x0_ ? px : x0_;
+    x1_ = px > x1_ ? px : x1_;
+    y0_ = py < y0_ ? py : y0_;
+    y1_ = py > y1_ ? py : y1_;
+  }
+  unsigned getpixel(int x, int y) const { return read(frame_, reach(), x, y); }
+  void finish(Surface& s) const {
+    if (x0_ <= x1_) s.damage.add(x0_, y0_, x1_, y1_);
+  }
+
+  static unsigned read(const Pixel* frame, const PixelReach& r, int x, int y) {
+    const long long ax = static_cast<long long>(x) + r.left, ay = static_cast<long long>(y) + r.top;
+    if (ax < 0 || ay < 0 || ax >= kScreenWidth || ay >= kScreenHeight) return 0;
+    return colour_of(frame[ay * kScreenWidth + ax]);
+  }
+
+ private:
+  PixelReach reach() const {
+    if constexpr (kWholeScreen) return {};
+    else return reach_;
+  }
+
+  Pixel* frame_;
+  PixelReach reach_;
+  // 16 bits (they hold screen coordinates): a loop that runs many pixels at
+  // a time keeps these bounds in as many lanes.
+  std::int16_t x0_ = kScreenWidth, y0_ = kScreenHeight, x1_ = -1, y1_ = -1;
+};
+
+inline void Surface::putpixel(int x, int y, int c) {
+  FramePixels<false> p(*this);
+  p.putpixel(x, y, c);
+  p.finish(*this);
+}
+inline unsigned Surface::getpixel(int x, int y) const {
+  return FramePixels<false>::read(pixels.data(), PixelReach::of(viewport), x, y);
+}
 
 // The default EGA/VGA palette as 0xAARRGGBB, and the frame as the display
 // shows it (colour index 0 shows the background colour's entry).
