@@ -25,15 +25,17 @@ void SceneOne::square_pattern() {
   }
   // Every pixel of each 30-pixel strip is written again; black ones take the
   // strip's colour, which may itself be black.
-  for (x = 1; x <= 18; x++) {
-    c = random(15);
-    for (k = 30; k <= 450; k++)
-      for (j = 30 * x; j <= 30 * x + 29; j++) {
-        cx = getpixel(j, k);
-        if (cx == 0) cx = c;
-        putpixel(j, k, cx);
-      }
-  }
+  pixel_loop([&](auto& px) {
+    for (x = 1; x <= 18; x++) {
+      c = random(15);
+      for (k = 30; k <= 450; k++)
+        for (j = 30 * x; j <= 30 * x + 29; j++) {
+          cx = px.getpixel(j, k);
+          if (cx == 0) cx = c;
+          px.putpixel(j, k, cx);
+        }
+    }
+  });
 }
 
 void SceneOne::color_boxes() {

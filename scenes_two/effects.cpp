@@ -95,15 +95,17 @@ void SceneTwo::tear_screen() {
   c2 = 250;
   c4 = random(80) + 30;  // the drop
   c1 = random(15);
-  for (k2 = 30; k2 <= 579; k2++) {
-    c2 += random(5) - 2;
-    for (j2 = c2; j2 <= 440; j2++) {
-      c3 = getpixel(k2, j2);
-      putpixel(k2 - 1, j2 + c4, c3);
+  pixel_loop([&](auto& px) {
+    for (k2 = 30; k2 <= 579; k2++) {
+      c2 += random(5) - 2;
+      for (j2 = c2; j2 <= 440; j2++) {
+        c3 = px.getpixel(k2, j2);
+        px.putpixel(k2 - 1, j2 + c4, c3);
+      }
+      px.putpixel(k2 - 1, c2, 15);  // the tear edge
+      for (j2 = c2 + 1; j2 <= c2 + c4 - 1; j2++) px.putpixel(k2 - 1, j2, c1 + 1);
     }
-    putpixel(k2 - 1, c2, 15);  // the tear edge
-    for (j2 = c2 + 1; j2 <= c2 + c4 - 1; j2++) putpixel(k2 - 1, j2, c1 + 1);
-  }
+  });
 }
 
 }  // namespace talvenik
