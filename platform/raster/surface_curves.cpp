@@ -194,6 +194,49 @@ class SweepTest {
   bool wide_ = false;
 };
 
+// The curve's offsets across an axis, round_to(across(r_across, t, r_along)),
+// for the steps t = from..to of the walks along it: the walks' steps lie in
+// the clip (a pixel past it for thick outlines), so both ways together
+// number at most a screen's width and a few. A circle's are the same along
+// either axis, so one table serves both.
+class Offsets {
+ public:
+  // Makes sure t = lo..hi (lo <= hi) are there.
+  void cover(i64 lo, i64 hi, i64 r_along, i64 r_across) {
+    if (r_along == along_ && r_across == across_ && lo >= from_ && hi <= to_) return;
+    from_ = lo;
+    to_ = hi;
+    along_ = r_along;
+    across_ = r_across;
+    RoundedAcross across_of(r_across, lo, r_along);
+    for (i64 t = lo; t <= hi; ++t, across_of.next()) v_[t - lo] = across_of.value();
+  }
+  i64 operator[](i64 t) const { return v_[t - from_]; }
+
+ private:
+  i64 from_ = 0, to_ = -1, along_ = -1, across_ = -1;
+  i64 v_[kScreenWidth + 4];
+};
+
+// The steps each walk of an outline takes: up to and past the 45-degree
+// point (rounded up), so the two halves meet without a gap there.
+i64 walk_limit(double diag, i64 r_along) {
+  return diag == 0 ? 0 : static_cast<i64>(std::ceil(static_cast<double>(r_along) * r_along / diag));
+}
+
+// The steps of a walk along an axis each way (k = 0 away from the centre
+// towards the clip's hi, k = 1 towards its lo), over 0..limit as the clip's
+// lo..hi on that axis lets through; false when neither has any.
+bool walk_steps(i64 centre, i64 lo, i64 hi, i64 limit, i64 (&first)[2], i64 (&last)[2], i64& from, i64& to) {
+  first[0] = std::max<i64>(lo - centre, 0);
+  last[0] = std::min(hi - centre, limit);
+  first[1] = std::max<i64>(centre - hi, 1);
+  last[1] = std::min(centre - lo, limit);
+  from = std::min(first[0] <= last[0] ? first[0] : first[1], first[1] <= last[1] ? first[1] : first[0]);
+  to = std::max(first[0] <= last[0] ? last[0] : -1, first[1] <= last[1] ? last[1] : -1);
+  return from <= to;
+}
+
 // The quarter of the plane an offset lies in, counter-clockwise from 3
 // o'clock: 0 right and up, 1 left and up, 2 left and down, 3 right and down
 // (x_sign, up_sign: the signs of its x and of its height above the centre).
@@ -286,34 +329,33 @@ struct Cuts {
 // store can alias.
 template <typename Keep, typename P, typename Emit>
 void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, bool by_columns, const Cuts& cuts,
-          Keep&& keep, P& pen_out, Emit&& emit) {
+          Offsets& offsets, Keep&& keep, P& pen_out, Emit&& emit) {
+  i64 first[2], last[2], from, to;
+  if (!walk_steps(centre, lo, hi, limit, first, last, from, to)) return;
+  offsets.cover(from, to, r_along, r_across);
   P pen = pen_out;
-  for (const int sign : {1, -1}) {
-    const i64 first = std::max<i64>(sign > 0 ? lo - centre : centre - hi, sign > 0 ? 0 : 1);
-    const i64 last = std::min(sign > 0 ? hi - centre : centre - lo, limit);
+  for (int k = 0; k < 2; ++k) {
+    const int sign = k == 0 ? 1 : -1;
     for (const int side : {1, -1}) {
       // Where the two sides meet (offset 0) the pixel is the first side's.
       const int quarter = by_columns ? quarter_of(sign, -side) : quarter_of(side, -sign);
-      i64 t = first;
-      while (t <= last) {
+      for (i64 t = first[k]; t <= last[k];) {
         bool one_by_one;
-        const i64 end = cuts.run_end(t, last, quarter, one_by_one);
-        RoundedAcross offsets(r_across, t, r_along);
+        const i64 end = cuts.run_end(t, last[k], quarter, one_by_one);
         if (one_by_one) {
-          for (; t <= end; ++t, offsets.next()) {
-            const i64 a = offsets.value();
+          for (; t <= end; ++t) {
+            const i64 a = offsets[t];
             if ((side > 0 || a != 0) && keep(sign * t, side * a)) emit(pen, sign * t, side * a);
           }
           continue;
         }
-        if (!keep(sign * t, side * offsets.value())) {
-          t = end + 1;
-          continue;
+        if (keep(sign * t, side * offsets[t])) {
+          for (; t <= end; ++t) {
+            const i64 a = offsets[t];
+            if (side > 0 || a != 0) emit(pen, sign * t, side * a);
+          }
         }
-        for (; t <= end; ++t, offsets.next()) {
-          const i64 a = offsets.value();
-          if (side > 0 || a != 0) emit(pen, sign * t, side * a);
-        }
+        t = end + 1;
       }
     }
   }
@@ -327,57 +369,65 @@ template <typename Keep, typename P, typename Plot>
 void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest& sweep, Keep&& keep, P& pen,
                      Plot&& plot) {
   const double diag = std::sqrt(static_cast<double>(rx) * rx + static_cast<double>(ry) * ry);
-  // Both walks reach up to and past the 45-degree point (rounded up), so
-  // the two halves meet without a gap there.
-  const i64 by_columns = diag == 0 ? 0 : static_cast<i64>(std::ceil(static_cast<double>(rx) * rx / diag));
-  const i64 by_rows = diag == 0 ? 0 : static_cast<i64>(std::ceil(static_cast<double>(ry) * ry / diag));
-  walk(cx, c.x0, c.x1, by_columns, rx, ry, true, Cuts::of(sweep, rx, ry, true),
+  const i64 by_columns = walk_limit(diag, rx), by_rows = walk_limit(diag, ry);
+  Offsets offsets;
+  walk(cx, c.x0, c.x1, by_columns, rx, ry, true, Cuts::of(sweep, rx, ry, true), offsets,
        [&](i64 u, i64 v) { return keep(u, v); }, pen, [&](P& p, i64 u, i64 v) { plot(p, cx + u, cy + v); });
-  walk(cy, c.y0, c.y1, by_rows, ry, rx, false, Cuts::of(sweep, rx, ry, false),
+  walk(cy, c.y0, c.y1, by_rows, ry, rx, false, Cuts::of(sweep, rx, ry, false), offsets,
        [&](i64 v, i64 u) { return keep(u, v); }, pen, [&](P& p, i64 v, i64 u) { plot(p, cx + u, cy + v); });
+}
+
+// A whole thin circle wholly inside the clip: its two walks are the same
+// steps turned, and all of them lie inside, so each step stores its eight
+// mirror images at once (where two coincide, twice alike); its box is the
+// damage.
+void inside_circle(Surface& s, i64 cx, i64 cy, i64 r) {
+  Offsets offsets;
+  const double rr = static_cast<double>(r);
+  const i64 limit = walk_limit(std::sqrt(rr * rr + rr * rr), r);
+  offsets.cover(0, limit, r, r);
+  Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
+  const Pixel colour = to_pixel(s.color);
+  for (i64 t = 0; t <= limit; ++t) {
+    const i64 a = offsets[t], t_rows = t * kScreenWidth, a_rows = a * kScreenWidth;
+    centre[a_rows + t] = colour;
+    centre[a_rows - t] = colour;
+    centre[-a_rows + t] = colour;
+    centre[-a_rows - t] = colour;
+    centre[t_rows + a] = colour;
+    centre[t_rows - a] = colour;
+    centre[-t_rows + a] = colour;
+    centre[-t_rows - a] = colour;
+  }
+  touched(s, cx - r, cy - r, cx + r, cy + r);
 }
 
 // A whole thin outline, walked as ellipse_outline walks it but in tight
 // loops: the offsets first, shared by both directions of an axis (and by
-// both axes of a circle: its offsets are the same), then the stores, with
-// the clip across the walk and the damage held in registers (inside: all of
-// it lies inside the clip, and its box is the damage).
+// both axes of a circle), then the stores, with the clip across the walk
+// and the damage held in registers (inside: all of it lies inside the
+// clip, and its box is the damage).
 template <bool kInside>
 void full_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
+  if (kInside && rx == ry) return inside_circle(s, cx, cy, rx);
   Pixel* const frame = s.pixels.data();
   const Pixel colour = to_pixel(s.color);
   i64 bx0 = kScreenWidth, by0 = kScreenHeight, bx1 = -1, by1 = -1;
   const double diag = std::sqrt(static_cast<double>(rx) * rx + static_cast<double>(ry) * ry);
-  // The offsets of t = from..to; a walk's steps lie in the clip, so the
-  // steps of both directions together number at most a screen's width.
-  i64 offsets[kScreenWidth + 1];
-  i64 from = 0, to = -1, offsets_along = -1;
+  Offsets offsets;
   for (const bool by_columns : {true, false}) {
     const i64 r_along = by_columns ? rx : ry, r_across = by_columns ? ry : rx;
     const i64 centre = by_columns ? cx : cy, other = by_columns ? cy : cx;
     const i64 lo = by_columns ? c.x0 : c.y0, hi = by_columns ? c.x1 : c.y1;
     const i64 across_lo = by_columns ? c.y0 : c.x0, across_hi = by_columns ? c.y1 : c.x1;
-    const i64 limit = diag == 0 ? 0 : static_cast<i64>(std::ceil(static_cast<double>(r_along) * r_along / diag));
     const i64 step = by_columns ? 1 : kScreenWidth, across_step = by_columns ? kScreenWidth : 1;
-    i64 first[2], last[2];
-    for (int k = 0; k < 2; ++k) {
-      first[k] = std::max<i64>(k == 0 ? lo - centre : centre - hi, k == 0 ? 0 : 1);
-      last[k] = std::min(k == 0 ? hi - centre : centre - lo, limit);
-    }
-    const i64 need_from = std::min(first[0] <= last[0] ? first[0] : first[1], first[1] <= last[1] ? first[1] : first[0]);
-    const i64 need_to = std::max(first[0] <= last[0] ? last[0] : -1, first[1] <= last[1] ? last[1] : -1);
-    if (need_from > need_to) continue;
-    if (offsets_along != r_along || r_across != r_along || need_from < from || need_to > to) {
-      from = need_from;
-      to = need_to;
-      offsets_along = r_along;
-      RoundedAcross across_of(r_across, from, r_along);
-      for (i64 t = from; t <= to; ++t, across_of.next()) offsets[t - from] = across_of.value();
-    }
+    i64 first[2], last[2], from, to;
+    if (!walk_steps(centre, lo, hi, walk_limit(diag, r_along), first, last, from, to)) continue;
+    offsets.cover(from, to, r_along, r_across);
     for (int k = 0; k < 2; ++k) {
       const i64 sign = k == 0 ? 1 : -1;
       for (i64 t = first[k]; t <= last[k]; ++t) {
-        const i64 along = centre + sign * t, a = offsets[t - from];
+        const i64 along = centre + sign * t, a = offsets[t];
         Pixel* const row = frame + along * step + other * across_step;
         for (const i64 v : {a, -a}) {
           const i64 w = other + v;
