@@ -533,12 +533,23 @@ struct SliceEdge {
   struct Row {
     i64 kept_lo, kept_hi, band_lo, band_hi;
   };
-  Row row(i64 cx, i64 dy, i64 x0, i64 x1) const {
+  // lo..hi: the columns within `tol` of the intercept (lo = hi + 1 when
+  // none), as bounds() gives them.
+  Row row(i64 lo, i64 hi, i64 dy, i64 x0, i64 x1) const {
     if (level) return (dy < 0) == level_keeps_up ? Row{x0, x1, x1 + 1, x1} : Row{x1 + 1, x1, x1 + 1, x1};
-    const double at = static_cast<double>(cx) + run * static_cast<double>(dy);
-    const i64 lo = -floor_of(-(at - tol)), hi = floor_of(at + tol);
     if (keep_left) return {x0, std::min(lo - 1, x1), std::max(lo, x0), std::min(hi, x1)};
     return {std::max(hi + 1, x0), x1, std::max(lo, x0), std::min(hi, x1)};
+  }
+  // For the rows dy = from..from + n - 1, ceil(at - tol) and floor(at + tol)
+  // of each row's intercept at: a loop of its own, with nothing in it to
+  // wait for, so the rows' conversions overlap.
+  void bounds(i64 cx, i64 from, i64 n, i64* lo, i64* hi) const {
+    if (level) return;
+    for (i64 k = 0; k < n; ++k) {
+      const double at = static_cast<double>(cx) + run * static_cast<double>(from + k);
+      lo[k] = -floor_of(-(at - tol));
+      hi[k] = floor_of(at + tol);
+    }
   }
 };
 
@@ -593,6 +604,11 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
   i64 widths[kScreenHeight + 1];
   RoundedAcross width_of(r, near, r);
   for (i64 t = near; t <= far; ++t, width_of.next()) widths[t - near] = width_of.value();
+  // Each edge's columns near its intercept, row by row (rows - 1 at most a screen's height).
+  const i64 rows = bottom - top + 1;
+  i64 near_lo[2][kScreenHeight + 1], near_hi[2][kScreenHeight + 1];
+  start.bounds(cx, top - cy, rows, near_lo[0], near_hi[0]);
+  end.bounds(cx, top - cy, rows, near_lo[1], near_hi[1]);
   for (i64 y = top; y <= bottom; ++y) {
     const i64 dy = y - cy, w = widths[std::abs(dy) - near];
     const i64 x0 = std::max(cx - w, c.x0), x1 = std::min(cx + w, c.x1);
@@ -610,7 +626,9 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
       if (right <= x1 && sweep.contains(right - cx, 0)) fill.span(y, right, x1);
       continue;
     }
-    const SliceEdge::Row a = start.row(cx, dy, x0, x1), b = end.row(cx, dy, x0, x1);
+    const i64 k = y - top;
+    const SliceEdge::Row a = start.row(near_lo[0][k], near_hi[0][k], dy, x0, x1);
+    const SliceEdge::Row b = end.row(near_lo[1][k], near_hi[1][k], dy, x0, x1);
     if (!wide) {
       // On the slice's side of both: one run (the bands lie outside it).
       const i64 from = std::max(a.kept_lo, b.kept_lo), to = std::min(a.kept_hi, b.kept_hi);
