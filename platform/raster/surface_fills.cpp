@@ -43,32 +43,17 @@ void solid_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1, int colour) {
               static_cast<std::size_t>(x1 - x0 + 1));
 }
 
-SpanFill::SpanFill(Surface& s, const Clip& c)
-    : frame_(s.pixels.data()),
-      clip_(c),
-      solid_(s.fill_settings.pattern <= 1),
-      solid_colour_(s.fill_settings.pattern == 0 ? 0 : s.fill_settings.color),
-      bits_(fill_patterns()[static_cast<std::size_t>(s.fill_settings.pattern)].data()),
-      colour_(s.fill_settings.color) {}
-
 // The pattern is anchored to the screen, so neighbouring fills line up. A
 // pattern row repeats every 8 pixels, so the span is written 8 bytes at a
 // time: the row's bytes as one word, turned to start at x0's place in it.
-void SpanFill::patterned(Pixel* p, i64 y, i64 x0, std::size_t n) const {
-  const std::uint8_t bits = bits_[y & 7];
+void SpanFill::patterned(Pixel* p, std::uint8_t bits, int colour, i64 x0, std::size_t n) {
   std::uint8_t row[16];
-  for (int i = 0; i < 16; ++i) row[i] = static_cast<std::uint8_t>((bits & (0x80 >> (i & 7))) ? colour_ : 0);
+  for (int i = 0; i < 16; ++i) row[i] = static_cast<std::uint8_t>((bits & (0x80 >> (i & 7))) ? colour : 0);
   std::uint64_t word;
   std::memcpy(&word, row + (x0 & 7), sizeof word);
   std::size_t k = 0;
   for (; k + 8 <= n; k += 8) std::memcpy(p + k, &word, sizeof word);
   std::memcpy(p + k, &word, n - k);
-}
-
-void fill_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1) {
-  SpanFill fill(s, c);
-  fill.span(y, x0, x1);
-  fill.finish(s);
 }
 
 }  // namespace raster
@@ -167,7 +152,9 @@ void Surface::floodfill(int x, int y, int border) {
       }
     }
   }
-  for (const Span& s : m.runs) fill_span(*this, c, s.y, s.x0, s.x1);
+  SpanFill fill(*this, c);
+  for (const Span& s : m.runs) fill.span(s.y, s.x0, s.x1);
+  fill.finish(*this);
 }
 
 namespace {
@@ -231,6 +218,7 @@ void Surface::fillpoly(int numpoints, const int* points) {
     top = std::min(top, edges.back().top);
     bottom = std::max(bottom, std::min(yb - 1, c.y1));
   }
+  SpanFill fill(*this, c);
   for (i64 y = top; y <= bottom; ++y) {
     xs.clear();
     for (Edge& e : edges) {
@@ -244,9 +232,10 @@ void Surface::fillpoly(int numpoints, const int* points) {
       for (std::size_t j = k; j > 0 && xs[j].key < xs[j - 1].key; --j) std::swap(xs[j], xs[j - 1]);
     for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
       const i64 l = xs[k].x + (xs[k].fraction ? 1 : 0), r = xs[k + 1].x;
-      if (l <= r) fill_span(*this, c, y, l, r);
+      if (l <= r) fill.span(y, l, r);
     }
   }
+  fill.finish(*this);
   for (int i = 0; i < numpoints; ++i) {
     const int j = i + 1 == numpoints ? 0 : i + 1;
     styled_line(*this, c, px(i), py(i), px(j), py(j));

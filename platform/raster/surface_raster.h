@@ -95,14 +95,19 @@ class Pen {
 using Pattern = std::array<std::uint8_t, 8>;
 const std::array<Pattern, 12>& fill_patterns();
 
-// Fills x0..x1 of row y with the current fill style, clipped.
-void fill_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1);
-
-// The fill spans of one drawing call, clipped: the fill style looked up
-// once and the damage kept in locals, handed to the surface by finish().
+// The fill spans of one drawing call, each x0..x1 of a row y in the
+// current fill style, clipped: the style looked up once and the damage
+// kept in locals, handed to the surface by finish().
 class SpanFill {
  public:
-  SpanFill(Surface& s, const Clip& c);
+  // Inline, so that the filler is a local whose fields stay in registers.
+  SpanFill(Surface& s, const Clip& c)
+      : frame_(s.pixels.data()),
+        clip_(c),
+        solid_(s.fill_settings.pattern <= 1),
+        solid_colour_(s.fill_settings.pattern == 0 ? 0 : s.fill_settings.color),
+        bits_(fill_patterns()[static_cast<std::size_t>(s.fill_settings.pattern)].data()),
+        colour_(s.fill_settings.color) {}
   void span(i64 y, i64 x0, i64 x1) {
     if (y < clip_.y0 || y > clip_.y1) return;
     x0 = x0 < clip_.x0 ? clip_.x0 : x0;
@@ -117,14 +122,14 @@ class SpanFill {
     if (solid_)
       std::memset(p, solid_colour_, n);
     else
-      patterned(p, y, x0, n);
+      patterned(p, bits_[y & 7], colour_, x0, n);
   }
   void finish(Surface& s) const {
     if (x0_ <= x1_) touched(s, x0_, y0_, x1_, y1_);
   }
 
  private:
-  void patterned(Pixel* p, i64 y, i64 x0, std::size_t n) const;
+  static void patterned(Pixel* p, std::uint8_t bits, int colour, i64 x0, std::size_t n);
   Pixel* frame_;
   Clip clip_;
   bool solid_;
