@@ -209,12 +209,30 @@ class Offsets {
     along_ = r_along;
     across_ = r_across;
     RoundedAcross across_of(r_across, lo, r_along);
-    for (i64 t = lo; t <= hi; ++t, across_of.next()) v_[t - lo] = across_of.value();
+    falling_ = true;
+    for (i64 t = lo; t <= hi; ++t, across_of.next()) {
+      v_[t - lo] = across_of.value();
+      falling_ = falling_ && (t == lo || v_[t - lo] <= v_[t - lo - 1]);
+    }
   }
   i64 operator[](i64 t) const { return v_[t - from_]; }
+  // Whether no offset is above the one before it (the curve's are
+  // rounded from falling values, so they always are, but the steps that
+  // search them rely on it only where it was checked).
+  bool falling() const { return falling_; }
+  // The steps of lo..hi whose offsets lie in a_lo..a_hi, as first..last
+  // (empty: first > last); offsets falling, they are one run.
+  void steps_within(i64 lo, i64 hi, i64 a_lo, i64 a_hi, i64& first, i64& last) const {
+    const i64* const begin = v_ + (lo - from_);
+    const i64* const end = v_ + (hi - from_) + 1;
+    const i64* const in = std::partition_point(begin, end, [&](i64 a) { return a > a_hi; });
+    first = lo + (in - begin);
+    last = first + (std::partition_point(in, end, [&](i64 a) { return a >= a_lo; }) - in) - 1;
+  }
 
  private:
   i64 from_ = 0, to_ = -1, along_ = -1, across_ = -1;
+  bool falling_ = true;
   i64 v_[kScreenWidth + 4];
 };
 
@@ -424,8 +442,31 @@ void full_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
     i64 first[2], last[2], from, to;
     if (!walk_steps(centre, lo, hi, walk_limit(diag, r_along), first, last, from, to)) continue;
     offsets.cover(from, to, r_along, r_across);
+    const auto cover = [&](i64 along, i64 w) {
+      bx0 = std::min(bx0, by_columns ? along : w);
+      bx1 = std::max(bx1, by_columns ? along : w);
+      by0 = std::min(by0, by_columns ? w : along);
+      by1 = std::max(by1, by_columns ? w : along);
+    };
     for (int k = 0; k < 2; ++k) {
       const i64 sign = k == 0 ? 1 : -1;
+      if (first[k] > last[k]) continue;
+      if (!kInside && offsets.falling()) {
+        // Each side's pixels inside the clip across the walk are one run
+        // of steps (their offsets fall), stored without a test; the run's
+        // two ends are its damage's corners.
+        for (const i64 side : {1, -1}) {
+          i64 from_t, to_t;
+          offsets.steps_within(first[k], last[k], side > 0 ? across_lo - other : other - across_hi,
+                               side > 0 ? across_hi - other : other - across_lo, from_t, to_t);
+          if (from_t > to_t) continue;
+          for (i64 t = from_t; t <= to_t; ++t)
+            frame[(centre + sign * t) * step + (other + side * offsets[t]) * across_step] = colour;
+          cover(centre + sign * from_t, other + side * offsets[from_t]);
+          cover(centre + sign * to_t, other + side * offsets[to_t]);
+        }
+        continue;
+      }
       for (i64 t = first[k]; t <= last[k]; ++t) {
         const i64 along = centre + sign * t, a = offsets[t];
         Pixel* const row = frame + along * step + other * across_step;
@@ -433,12 +474,7 @@ void full_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
           const i64 w = other + v;
           if (kInside || (w >= across_lo && w <= across_hi)) {
             row[v * across_step] = colour;
-            if (!kInside) {
-              bx0 = std::min(bx0, by_columns ? along : w);
-              bx1 = std::max(bx1, by_columns ? along : w);
-              by0 = std::min(by0, by_columns ? w : along);
-              by1 = std::max(by1, by_columns ? w : along);
-            }
+            if (!kInside) cover(along, w);
           }
           if (a == 0) break;
         }
