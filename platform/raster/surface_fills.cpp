@@ -77,21 +77,24 @@ i64 find_other(const std::uint8_t* row, i64 from, i64 to, std::uint8_t value) {
   return from;
 }
 
-// What a fill remembers of the runs it reached, kept between fills: the
-// reached run that starts at pixel i has mark[i] == generation and ends at
-// end[i]. A new generation forgets them all at once, so a fill touches only
-// the marks of its own runs.
+// What a fill remembers of the runs it reached: one bit for each pixel,
+// set at each reached run's left end (a small table, where a lookup finds
+// its word in the cache), kept between fills and cleared after each by its
+// own runs' words.
 struct FloodMarks {
-  std::vector<std::uint32_t> mark = std::vector<std::uint32_t>(kScreenWidth * kScreenHeight);
-  std::vector<std::int16_t> end = std::vector<std::int16_t>(kScreenWidth * kScreenHeight);
-  std::uint32_t generation = 0;
+  std::vector<std::uint64_t> reached = std::vector<std::uint64_t>(kScreenWidth * kScreenHeight / 64);
   std::vector<Span> runs, todo;
 
-  void next_generation() {
-    if (++generation == 0) {
-      std::fill(mark.begin(), mark.end(), 0);
-      generation = 1;
-    }
+  // Marks the pixel at; false when it was marked already.
+  bool mark(std::size_t at) {
+    std::uint64_t& word = reached[at / 64];
+    const std::uint64_t bit = std::uint64_t{1} << (at % 64);
+    if (word & bit) return false;
+    word |= bit;
+    return true;
+  }
+  void clear() {
+    for (const Span& s : runs) reached[static_cast<std::size_t>(s.y * kScreenWidth + s.x0) / 64] = 0;
     runs.clear();
     todo.clear();
   }
@@ -117,7 +120,6 @@ void Surface::floodfill(int x, int y, int border) {
 
   thread_local FloodMarks marks;
   FloodMarks& m = marks;
-  m.next_generation();
   // The run through the open pixel (px, py), whose left end is px when
   // left_closed (px - 1 is border), else searched for; kept when new.
   // Gives the run's right end.
@@ -128,14 +130,12 @@ void Surface::floodfill(int x, int y, int border) {
       const void* hit = memrchr(r + c.x0, border_byte, static_cast<std::size_t>(px - c.x0));
       l = hit ? static_cast<const std::uint8_t*>(hit) - r + 1 : c.x0;
     }
-    const std::size_t at = static_cast<std::size_t>(py * kScreenWidth + l);
-    if (m.mark[at] == m.generation) return m.end[at];
     const void* hit = std::memchr(r + px, border_byte, static_cast<std::size_t>(c.x1 - px + 1));
     const i64 e = hit ? static_cast<const std::uint8_t*>(hit) - r - 1 : c.x1;
-    m.mark[at] = m.generation;
-    m.end[at] = static_cast<std::int16_t>(e);
-    m.runs.push_back({static_cast<int>(py), static_cast<int>(l), static_cast<int>(e)});
-    m.todo.push_back(m.runs.back());
+    if (m.mark(static_cast<std::size_t>(py * kScreenWidth + l))) {
+      m.runs.push_back({static_cast<int>(py), static_cast<int>(l), static_cast<int>(e)});
+      m.todo.push_back(m.runs.back());
+    }
     return e;
   };
   reach(ax, ay, false);
@@ -155,6 +155,7 @@ void Surface::floodfill(int x, int y, int border) {
   SpanFill fill(*this, c);
   for (const Span& s : m.runs) fill.span(s.y, s.x0, s.x1);
   fill.finish(*this);
+  m.clear();
 }
 
 namespace {
