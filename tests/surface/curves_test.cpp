@@ -122,6 +122,38 @@ TEST(SurfaceCurves, AngleWrapAndNegativeStart) {
   EXPECT_EQ(arc(-720, 0), whole.pixels);
 }
 
+// An arc split at any angle is the two arcs drawn one after the other, for
+// ends on an axis, a degree or two either side of one, and well inside a
+// quarter; circles and ellipses, small, middling and huge, thin and thick,
+// centred inside and off the clip.
+TEST(SurfaceCurves, ArcSplitAnywhereIsItsTwoParts) {
+  struct Sweep {
+    int start, split, end;
+  };
+  const Sweep sweeps[] = {{0, 45, 90},     {89, 90, 91},    {88, 180, 272},  {1, 2, 359},
+                          {30, 200, 380},  {-91, -1, 1},    {179, 181, 269}, {268, 270, 272},
+                          {10, 11, 12},    {200, 300, 500}, {-30, 0, 300},   {91, 135, 179}};
+  struct Curve {
+    int x, y, rx, ry;
+  };
+  const Curve curves[] = {{300, 240, 3, 3},      {300, 240, 17, 17},   {300, 240, 76, 76},    {320, 240, 200, 200},
+                          {600, 20, 150, 150},   {300, 240, 90, 40},   {310, 250, 12, 150},   {320, 2000000, 1999800, 1999800},
+                          {-5000, 240, 5300, 5300}};
+  for (const int thickness : {1, 3})
+    for (const Curve& c : curves)
+      for (const Sweep& w : sweeps) {
+        Surface whole, parts;
+        whole.setlinestyle(0, 0, thickness);
+        parts.setlinestyle(0, 0, thickness);
+        whole.ellipse(c.x, c.y, w.start, w.end, c.rx, c.ry);
+        parts.ellipse(c.x, c.y, w.start, w.split, c.rx, c.ry);
+        parts.ellipse(c.x, c.y, w.split, w.end, c.rx, c.ry);
+        EXPECT_TRUE(whole.pixels == parts.pixels) << "radii " << c.rx << "," << c.ry << " thickness " << thickness
+                                                  << " sweep " << w.start << ".." << w.split << ".." << w.end;
+        EXPECT_EQ(whole.damage, parts.damage);
+      }
+}
+
 TEST(SurfaceCurves, PiesliceFillsTheSectorAndOutlinesIt) {
   Surface s;
   s.setfillstyle(1, 2);
