@@ -524,6 +524,16 @@ void point_at(i64 cx, i64 cy, i64 rx, i64 ry, int deg, i64& x, i64& y) {
   y = cy - round_to(static_cast<double>(ry) * std::sin(a));
 }
 
+// The same for a slice's edge: where `deg` is the sweep's own start or end
+// (0..359 from its start), the sweep's own cosine and sine of it.
+void edge_end(i64 cx, i64 cy, i64 r, int deg, const SweepTest& sweep, bool start, i64& x, i64& y) {
+  const Sweep& w = sweep.sweep();
+  if (w.full || static_cast<double>(deg) != (start ? w.start : w.start + w.span))
+    return point_at(cx, cy, r, r, deg, x, y);
+  x = cx + round_to(static_cast<double>(r) * (start ? sweep.cos_start() : sweep.cos_end()));
+  y = cy - round_to(static_cast<double>(r) * (start ? sweep.sin_start() : sweep.sin_end()));
+}
+
 // Fills the rows of the ellipse's inside with the fill style.
 void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
   const i64 top = std::max(cy - ry, c.y0), bottom = std::min(cy + ry, c.y1);
@@ -713,9 +723,9 @@ void Surface::pieslice(int x, int y, int stangle, int endangle, int radius) {
     fill_slice(*this, c, cx, cy, radius, sweep);
   draw_outline(*this, c, cx, cy, radius, radius, sweep);
   i64 ex, ey;
-  point_at(cx, cy, radius, radius, stangle, ex, ey);
+  edge_end(cx, cy, radius, stangle, sweep, true, ex, ey);
   thick_line(*this, c, cx, cy, ex, ey, 0xFFFF);
-  point_at(cx, cy, radius, radius, endangle, ex, ey);
+  edge_end(cx, cy, radius, endangle, sweep, false, ex, ey);
   thick_line(*this, c, cx, cy, ex, ey, 0xFFFF);
 }
 
