@@ -1,6 +1,7 @@
 // Straight lines: the clipped line routine, line styles and thickness, and
 // the shapes made of lines (linerel, rectangle, drawpoly).
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/raster/surface.h"
@@ -85,6 +86,46 @@ void walk(Pixel* frame, i64 index, i64 count, i64 major_step, i64 minor_step, i6
   }
 }
 
+// count pixels of a row from p, in a few stores that may overlap (the runs
+// of a shallow line are mostly short).
+void store_run(Pixel* p, i64 count, Pixel value) {
+  const auto ends = [&](auto word) {  // the first and the last sizeof word pixels
+    std::memcpy(p, &word, sizeof word);
+    std::memcpy(p + count - static_cast<i64>(sizeof word), &word, sizeof word);
+  };
+  const unsigned byte = colour_of(value);
+  if (count > 16)
+    std::memset(p, static_cast<int>(byte), static_cast<std::size_t>(count));
+  else if (count >= 8)
+    ends(static_cast<std::uint64_t>(byte) * 0x0101010101010101u);
+  else if (count >= 4)
+    ends(static_cast<std::uint32_t>(byte * 0x01010101u));
+  else if (count >= 2)
+    ends(static_cast<std::uint16_t>(byte * 0x0101u));
+  else
+    *p = value;
+}
+
+// A solid line of slope at most 1/2 along x (dn2 * 2 <= den), `count`
+// pixels from `index` in direction dir (+1/-1), row by row: a row's run
+// ends where the remainder r reaches den. After the first, a run is
+// whole = den / dn2 steps, one more when the remainder it starts from is
+// below den % dn2.
+void shallow_walk(Pixel* frame, i64 index, i64 count, int dir, i64 row_step, i64 r, i64 dn2, i64 den,
+                  Pixel value) {
+  const i64 whole = den / dn2, rem = den % dn2;
+  i64 run = (den - r + dn2 - 1) / dn2;
+  r += run * dn2 - den;
+  while (count > 0) {
+    const i64 n = std::min(run, count);
+    store_run(frame + (dir > 0 ? index : index - n + 1), n, value);
+    count -= n;
+    index += dir * n + row_step;
+    run = r >= rem ? whole : whole + 1;
+    r += run * dn2 - den;
+  }
+}
+
 }  // namespace
 
 // Pixel i of the line lies at major = m1 + sm * i and minor = n1 + sn * round(i * dn / dm),
@@ -145,7 +186,9 @@ void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int
                 static_cast<std::size_t>(to - from + 1));
     return;
   }
-  if (solid)
+  if (solid && x_major && 4 * dn <= den)
+    shallow_walk(frame, index, to - from + 1, sm, minor_step, r, 2 * dn, den, value);
+  else if (solid)
     walk<true>(frame, index, to - from + 1, major_step, minor_step, r, 2 * dn, den, value, pattern, from);
   else
     walk<false>(frame, index, to - from + 1, major_step, minor_step, r, 2 * dn, den, value, pattern, from);

@@ -73,6 +73,35 @@ TEST(SurfaceLines, Fixtures) {
   }
 }
 
+// Pixel i of a line lies i steps along its major axis and round(i * dn / dm)
+// across it, halves rounding away from the start, whichever way the line
+// runs: long runs and short, in all eight directions, whole or cut by the
+// viewport (a cut line starts its walk part way along).
+TEST(SurfaceLines, EveryDirectionKeepsTheRoundingRule) {
+  const int slopes[][2] = {{300, 1}, {301, 2}, {250, 3}, {200, 99}, {200, 100}, {200, 101}, {160, 7}, {90, 89}, {64, 64}};
+  for (const auto& slope : slopes)
+    for (int octant = 0; octant < 8; ++octant)
+      for (bool cut : {false, true}) {
+        const bool x_major = octant < 4;
+        const int dm = slope[0], dn = slope[1];
+        const int sm = octant & 1 ? -1 : 1, sn = octant & 2 ? -1 : 1;
+        const int dx = (x_major ? dm : dn) * (x_major ? sm : sn), dy = (x_major ? dn : dm) * (x_major ? sn : sm);
+        const int x1 = 320 - dx / 2, y1 = 240 - dy / 2;
+        SCOPED_TRACE(std::to_string(dx) + "," + std::to_string(dy) + (cut ? " cut" : ""));
+        Surface s;
+        if (cut) s.setviewport(0, 0, 320 + dx / 5, 240 + dy / 7, 1);  // cuts the far end off at an odd step
+        s.line(x1, y1, x1 + dx, y1 + dy);
+        Surface want;
+        for (int i = 0; i <= dm; ++i) {
+          const int minor = (2 * i * dn + dm) / (2 * dm);
+          const int x = x1 + (x_major ? sm * i : sn * minor), y = y1 + (x_major ? sn * minor : sm * i);
+          if (!cut || (x <= 320 + dx / 5 && y <= 240 + dy / 7)) want.pixels[y * kScreenWidth + x] = to_pixel(15);
+        }
+        EXPECT_EQ(count_pixels(s), count_pixels(want));
+        EXPECT_TRUE(s.pixels == want.pixels);
+      }
+}
+
 TEST(SurfaceLines, ThicknessTwoDrawsOnePixelWide) {
   Surface s;
   s.setlinestyle(0, 0, 2);
