@@ -1,5 +1,6 @@
 // The fractal: the Mandelbrot set drawn pixel by pixel, twice, beside a
 // vertical caption.
+#include "scenes_one/escape_times.h"
 #include "scenes_one/scene_one.h"
 
 namespace talvenik {
@@ -12,27 +13,21 @@ void SceneOne::fract_analysis() {
   moveto(0, 100);
   outtext("Fractal Analysis");
 
-  // Pass 2 lets the orbit go further and run longer before it counts as escaped.
-  const auto pass = [this](double escape, int iterations) {
+  // Pass 2 lets the orbit go further and run longer before it counts as
+  // escaped. Each pixel's count is the escape-time loop's, kept from the
+  // first show's pass (escape_times.h).
+  static const EscapeTimes pass1(4.0, 8), pass2(8.0, 16);
+  const auto pass = [this](const EscapeTimes& times) {
     pixel_loop([&](auto& px) {
       for (z = 1; z <= 419; z++)
         for (sx = 1.0; sx < 550.0; sx += 1.0) {
-          const Float cx1 = sx * 0.004545454545454545 - 2.0;
-          const Float cy1 = z * (-0.00625) + 1.25;
-          Float zx = 0, zy = 0;
-          cx = 0;
-          while (zx * zx + zy * zy < escape && cx < iterations) {
-            const Float tempx = zx * zx - zy * zy + cx1;
-            zy = 2.0 * zx * zy + cy1;
-            zx = tempx;
-            cx += 1;
-          }
+          cx = times.at(z, to_int(sx));
           px.putpixel(to_int(sx + 50.0 - 20.0), z + 20, cx + cz);
         }
     });
   };
-  pass(4.0, 8);
-  pass(8.0, 16);
+  pass(pass1);
+  pass(pass2);
 }
 
 }  // namespace talvenik
