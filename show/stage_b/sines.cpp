@@ -2,16 +2,18 @@
 // sine bands, cosine hoops, and waves traced pixel by pixel.
 #include "platform/runtime/classic.h"
 #include "show/stage_b/stage_b.h"
+#include "show/stage_b/wave_sines.h"
 
 namespace talvenik::stage_b {
 
 namespace {
 
 // Wave k at column j: one turn per 200 pixels, each wave a radian further
-// on. The scenes keep angle and sinofA as doubles of their own.
+// on. The scenes keep angle and sinofA as doubles of their own; the sine of
+// k + angle is the kept one (wave_sines.h).
 void wave_at(Int k, Int j, double& angle, double& sinofA) {
   angle = j / 200.0 * 6.2831853;
-  sinofA = sin(k + angle);
+  sinofA = wave_sine(k, j);
 }
 
 }  // namespace
