@@ -126,6 +126,18 @@ void shallow_walk(Pixel* frame, i64 index, i64 count, int dir, i64 row_step, i64
   }
 }
 
+// A short solid line with both ends inside the clip: every step is drawn,
+// and the ends' box is its damage.
+void short_inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour) {
+  const i64 adx = abs64(x2 - x1), ady = abs64(y2 - y1);
+  const i64 sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? kScreenWidth : -kScreenWidth;
+  const bool x_major = adx >= ady;
+  const i64 dm = x_major ? adx : ady, dn2 = 2 * (x_major ? ady : adx), den = 2 * dm;
+  touched(s, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
+  walk<true>(s.pixels.data(), y1 * kScreenWidth + x1, dm + 1, x_major ? sx : sy, x_major ? sy : sx, dm, dn2, den,
+             to_pixel(colour), 0xFFFF, 0);
+}
+
 }  // namespace
 
 // Pixel i of the line lies at major = m1 + sm * i and minor = n1 + sn * round(i * dn / dm),
@@ -133,6 +145,9 @@ void shallow_walk(Pixel* frame, i64 index, i64 count, int dir, i64 row_step, i64
 // both axes are visited (at most a screen's width), so any length is cheap.
 void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int colour,
                   unsigned pattern) {
+  if ((pattern & 0xFFFF) == 0xFFFF && abs64(x2 - x1) < 32 && abs64(y2 - y1) < 32 && c.contains(x1, y1) &&
+      c.contains(x2, y2))
+    return short_inside_line(s, x1, y1, x2, y2, colour);
   const i64 adx = abs64(x2 - x1), ady = abs64(y2 - y1);
   const int sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
   const bool x_major = adx >= ady;
