@@ -535,11 +535,31 @@ void edge_end(i64 cx, i64 cy, i64 r, int deg, const SweepTest& sweep, bool start
 }
 
 // Fills the rows of the ellipse's inside with the fill style.
+// The half-widths round_to(across(rx, dy, ry)) of an ellipse's rows dy =
+// from..to (from <= to), by the integer recurrence over |dy| = near..far:
+// the rows lie in the clip, so there are at most a screen's height of them.
+class RowWidths {
+ public:
+  RowWidths(i64 rx, i64 ry, i64 from, i64 to) {
+    near_ = from <= 0 && 0 <= to ? 0 : std::min(std::abs(from), std::abs(to));
+    const i64 far = std::max(std::abs(from), std::abs(to));
+    RoundedAcross width_of(rx, near_, ry);
+    for (i64 t = near_; t <= far; ++t, width_of.next()) w_[t - near_] = width_of.value();
+  }
+  i64 operator()(i64 dy) const { return w_[std::abs(dy) - near_]; }
+
+ private:
+  i64 near_;
+  i64 w_[kScreenHeight + 1];
+};
+
 void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
   const i64 top = std::max(cy - ry, c.y0), bottom = std::min(cy + ry, c.y1);
+  if (top > bottom) return;
+  const RowWidths widths(rx, ry, top - cy, bottom - cy);
   SpanFill fill(s, c);
   for (i64 y = top; y <= bottom; ++y) {
-    const i64 w = round_to(across(rx, y - cy, ry));
+    const i64 w = widths(y - cy);
     fill.span(y, cx - w, cx + w);
   }
   fill.finish(s);
@@ -643,20 +663,14 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
     }
     if (from <= to) fill.span(y, from, to);
   };
-  // The disc's half-widths for |dy| = near..far, the rows' whole range
-  // (at most a screen's height of rows, so at most that many).
-  const i64 near = top <= cy && cy <= bottom ? 0 : std::min(std::abs(top - cy), std::abs(bottom - cy));
-  const i64 far = std::max(std::abs(top - cy), std::abs(bottom - cy));
-  i64 widths[kScreenHeight + 1];
-  RoundedAcross width_of(r, near, r);
-  for (i64 t = near; t <= far; ++t, width_of.next()) widths[t - near] = width_of.value();
+  const RowWidths widths(r, r, top - cy, bottom - cy);
   // Each edge's columns near its intercept, row by row (rows - 1 at most a screen's height).
   const i64 rows = bottom - top + 1;
   i64 near_lo[2][kScreenHeight + 1], near_hi[2][kScreenHeight + 1];
   start.bounds(cx, top - cy, rows, near_lo[0], near_hi[0]);
   end.bounds(cx, top - cy, rows, near_lo[1], near_hi[1]);
   for (i64 y = top; y <= bottom; ++y) {
-    const i64 dy = y - cy, w = widths[std::abs(dy) - near];
+    const i64 dy = y - cy, w = widths(dy);
     const i64 x0 = std::max(cx - w, c.x0), x1 = std::min(cx + w, c.x1);
     if (x0 > x1) continue;
     if (r > kSideRadius) {
