@@ -36,7 +36,7 @@ EMENV    = NODE_PATH=/usr/share/nodejs$(if $(NODE_PATH),:$(NODE_PATH))
 WEB_TESTS = tests/web
 
 .PHONY: all deps deps-run release asan program run test test-release test-asan bench soak fuzz fuzz-short gallery \
-        golden clean install uninstall deb test-deb deps-deb deps-web deps-browser web web-serve test-web bench-web
+        golden clean install uninstall deb test-deb deps-deb deps-web deps-browser web web-serve test-web web-pause-list bench-web
 
 all: release
 
@@ -112,10 +112,18 @@ deps-browser:
 $(WEB_TESTS)/node_modules/.package-lock.json: $(WEB_TESTS)/package-lock.json | deps-browser
 	cd $(WEB_TESTS) && npm ci --no-audit --no-fund --loglevel=error
 
-# The page against the native headless build, in Debian's chromium.
+# The page against the native headless build, in Debian's chromium; the
+# checked page through every pause of the show.
 test-web: web release deps-browser $(WEB_TESTS)/node_modules/.package-lock.json
 	cd $(WEB_TESTS) && TALVENIK_WEB=$(abspath $(WEB_DIR)) TALVENIK_NATIVE=$(abspath $(RELEASE))/talvenik \
-	  TALVENIK_WEB_ARTIFACTS=$(abspath $(BUILD))/web-test node --test page_test.mjs
+	  TALVENIK_WEB_ARTIFACTS=$(abspath $(BUILD))/web-test TALVENIK_WEB_CHECKED=$(abspath $(WEB))/checked \
+	  node --test page_test.mjs pause_test.mjs
+
+# web/pause_stack.txt anew, from the recording page's pauses (after a change
+# that adds a pause or a function on the way to one: pause_test.mjs names it).
+web-pause-list: web release deps-browser $(WEB_TESTS)/node_modules/.package-lock.json
+	$(EMENV) cmake --build $(WEB) -j $(JOBS) --target talvenik_recording
+	cd $(WEB_TESTS) && TALVENIK_NATIVE=$(abspath $(RELEASE))/talvenik node pause_list.mjs $(abspath $(WEB))/recording
 
 bench-web: web release deps-browser $(WEB_TESTS)/node_modules/.package-lock.json
 	cd $(WEB_TESTS) && TALVENIK_WEB=$(abspath $(WEB_DIR)) TALVENIK_NATIVE=$(abspath $(RELEASE))/talvenik node bench_fps.mjs

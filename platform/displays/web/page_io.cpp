@@ -18,8 +18,11 @@ EM_JS(void, io_init, (), {
   io.turn = () => new Promise(resolve => { turns.push(resolve); channel.port2.postMessage(0); });
 });
 
+// Module.talvenikPausing, when a test sets it, hears each pause first, with
+// the program's calls on the stack.
 EM_ASYNC_JS(void, io_pause, (int ms, int wake_on_key), {
   const io = Module.talvenikIo;
+  if (Module.talvenikPausing) Module.talvenikPausing();
   if (ms <= 0) return io.turn();
   if (wake_on_key && io.keys.length) return;
   await new Promise(resolve => {
@@ -58,12 +61,20 @@ EM_JS(void, io_forget, (), {
   io.keys.length = 0;
 });
 
+// The page's own turn, when a test sets Module.talvenikTurnMs (0: a turn at
+// every wait), else the display's.
+EM_JS(int, io_turn_ms, (int display_ms), {
+  return typeof Module.talvenikTurnMs === 'number' ? Module.talvenikTurnMs : display_ms;
+});
+
 EM_JS(int, io_next_key, (), {
   const keys = Module.talvenikIo.keys;
   return keys.length ? keys.shift() : -1;
 });
 
 }  // namespace
+
+PageWaits::PageWaits(int turn_ms) : turn_(io_turn_ms(turn_ms)) {}
 
 void PageWaits::wait(int ms, bool wake_on_key) {
   io_init();

@@ -15,7 +15,7 @@ class PageWaits {
  public:
   // Work that never waits (the virtual clock) still gives the page a turn
   // every turn_ms, so it keeps drawing and hearing keys.
-  explicit PageWaits(int turn_ms) : turn_(turn_ms) {}
+  explicit PageWaits(int turn_ms);
 
   // Waits up to ms (0: does not wait) or until a key arrives.
   void wait(int ms, bool wake_on_key);
