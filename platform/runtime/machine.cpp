@@ -154,16 +154,18 @@ bool Machine::present_pending() const {
 
 int Machine::present_if_due() {
   if (!present_pending()) return 0;
-  if (last_present_) {
+  // A display that takes every present (headless) never reads the clock:
+  // in a web page each reading is a call out of the program.
+  const int interval = display->present_interval_ms();
+  if (interval > 0 && last_present_) {
     const auto since =
         std::chrono::duration_cast<std::chrono::milliseconds>(Steady::now() - *last_present_).count();
-    const int interval = display->present_interval_ms();
     if (since < interval) return static_cast<int>(interval - since);
   }
   display->present(surface);
   if (on_present) on_present(surface, clock->now_ms());
   surface.damage.clear();
-  last_present_ = Steady::now();
+  if (interval > 0) last_present_ = Steady::now();
   return 0;
 }
 

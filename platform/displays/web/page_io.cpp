@@ -74,14 +74,27 @@ EM_JS(int, io_next_key, (), {
 
 }  // namespace
 
-PageWaits::PageWaits(int turn_ms) : turn_(io_turn_ms(turn_ms)) {}
+PageWaits::PageWaits(int turn_ms) {
+  io_init();
+  turn_ms_ = io_turn_ms(turn_ms);
+}
 
 void PageWaits::wait(int ms, bool wake_on_key) {
-  io_init();
-  const auto now = Steady::now();
-  if (ms <= 0 && last_turn_ && now - *last_turn_ < turn_) return;
+  if (ms <= 0 && !turn_due()) return;
   io_pause(ms, wake_on_key ? 1 : 0);
-  last_turn_ = Steady::now();
+  last_turn_ms_ = emscripten_get_now();
+}
+
+// The show waits thousands of times a frame, and each look at the clock is
+// a call out of the program (the page's clock, performance.now(), is one;
+// the library's steady clock several): a wait with nothing to wait for
+// looks only every kWaitsPerLook waits, so a turn comes at most that many
+// waits late.
+bool PageWaits::turn_due() {
+  if (turn_ms_ <= 0 || !last_turn_ms_) return true;
+  if (++unlooked_ < kWaitsPerLook) return false;
+  unlooked_ = 0;
+  return emscripten_get_now() - *last_turn_ms_ >= turn_ms_;
 }
 
 void listen_keys() {

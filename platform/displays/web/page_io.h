@@ -4,7 +4,6 @@
 // keys, which wake such a pause at once.
 #pragma once
 
-#include <chrono>
 #include <optional>
 
 #include "platform/runtime/keyboard.h"
@@ -21,9 +20,12 @@ class PageWaits {
   void wait(int ms, bool wake_on_key);
 
  private:
-  using Steady = std::chrono::steady_clock;
-  std::chrono::milliseconds turn_;
-  std::optional<Steady::time_point> last_turn_;
+  static constexpr int kWaitsPerLook = 16;
+  bool turn_due();
+
+  double turn_ms_ = 0;
+  std::optional<double> last_turn_ms_;  // the page's clock, milliseconds
+  int unlooked_ = 0;                    // waits since the clock was read
 };
 
 // The page's keyboard: from listen() on, the keys the show takes go into a
