@@ -4,6 +4,7 @@
 // at its pixels directly.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -123,8 +124,9 @@ class Surface {
 };
 
 // Where the pixel calls of a viewport reach: (x, y) is (x + left, y + top)
-// on the screen; putpixel writes only inside x0..x1 by y0..y1 (the viewport
-// when it clips, else the screen), getpixel reads anywhere on the screen.
+// on the screen (64 bits: any int plus the origin is exact); putpixel
+// writes only inside x0..x1 by y0..y1 (the viewport when it clips, else the
+// screen), getpixel reads anywhere on the screen.
 struct PixelReach {
   int left = 0, top = 0;
   int x0 = 0, y0 = 0, x1 = kScreenWidth - 1, y1 = kScreenHeight - 1;
@@ -135,39 +137,51 @@ struct PixelReach {
   }
   // The whole screen from its corner, as the default viewport is.
   bool whole_screen() const { return *this == PixelReach{}; }
+  long long ax(int x) const { return static_cast<long long>(x) + left; }
+  long long ay(int y) const { return static_cast<long long>(y) + top; }
+  bool writes(long long ax, long long ay) const { return ax >= x0 && ax <= x1 && ay >= y0 && ay <= y1; }
+  // getpixel: the colour at viewport (x, y), 0 off the screen.
+  unsigned read(const Frame& frame, int x, int y) const {
+    const long long sx = ax(x), sy = ay(y);
+    if (sx < 0 || sy < 0 || sx >= kScreenWidth || sy >= kScreenHeight) return 0;
+    return colour_of(frame[static_cast<std::size_t>(sy * kScreenWidth + sx)]);
+  }
   friend bool operator==(const PixelReach&, const PixelReach&) = default;
 };
 
-// getpixel and putpixel on a surface, for a loop of them: the frame and the
+inline void Surface::putpixel(int x, int y, int c) {
+  const PixelReach r = PixelReach::of(viewport);
+  const long long ax = r.ax(x), ay = r.ay(y);
+  if (!r.writes(ax, ay)) return;
+  pixels[static_cast<std::size_t>(ay * kScreenWidth + ax)] = to_pixel(c);
+  damage.add(static_cast<int>(ax), static_cast<int>(ay));
+}
+inline unsigned Surface::getpixel(int x, int y) const { return PixelReach::of(viewport).read(pixels, x, y); }
+
+// getpixel and putpixel on a surface for a loop of them: the frame and the
 // reach held here, the damage collected here and handed to the surface by
-// finish() rather than stored to its bounds for every pixel. kWholeScreen
-// (the reach is PixelReach{}): every bound is a constant, so a loop over
-// known coordinates loses its tests to the compiler.
+// finish(). kWholeScreen (the reach is PixelReach{}): every bound is a
+// constant, so a loop over known coordinates loses its tests to the compiler.
 template <bool kWholeScreen>
 class FramePixels {
  public:
-  explicit FramePixels(Surface& s) : frame_(s.pixels.data()), reach_(PixelReach::of(s.viewport)) {}
+  explicit FramePixels(Surface& s) : frame_(s.pixels), reach_(PixelReach::of(s.viewport)) {}
 
   void putpixel(int x, int y, int c) {
     const PixelReach r = reach();
-    const long long ax = static_cast<long long>(x) + r.left, ay = static_cast<long long>(y) + r.top;
-    if (ax < r.x0 || ax > r.x1 || ay < r.y0 || ay > r.y1) return;
-    frame_[ay * kScreenWidth + ax] = to_pixel(c);
-    const auto px = static_cast<std::int16_t>(ax), py = static_cast<std::int16_t>(ay);
-    x0_ = px < x0_ ? px : x0_;
-    x1_ = px > x1_ ? px : x1_;
-    y0_ = py < y0_ ? py : y0_;
-    y1_ = py > y1_ ? py : y1_;
+    const long long ax = r.ax(x), ay = r.ay(y);
+    if (!r.writes(ax, ay)) return;
+    frame_[static_cast<std::size_t>(ay * kScreenWidth + ax)] = to_pixel(c);
+    columns_[static_cast<std::size_t>(ax)] = true;
+    rows_[static_cast<std::size_t>(ay)] = true;
   }
-  unsigned getpixel(int x, int y) const { return read(frame_, reach(), x, y); }
+  unsigned getpixel(int x, int y) const { return reach().read(frame_, x, y); }
+  // The damage: from the first to the last column and row written.
   void finish(Surface& s) const {
-    if (x0_ <= x1_) s.damage.add(x0_, y0_, x1_, y1_);
-  }
-
-  static unsigned read(const Pixel* frame, const PixelReach& r, int x, int y) {
-    const long long ax = static_cast<long long>(x) + r.left, ay = static_cast<long long>(y) + r.top;
-    if (ax < 0 || ay < 0 || ax >= kScreenWidth || ay >= kScreenHeight) return 0;
-    return colour_of(frame[ay * kScreenWidth + ax]);
+    const auto first = [](const auto& marks) { return static_cast<int>(std::find(marks.begin(), marks.end(), true) - marks.begin()); };
+    const auto last = [](const auto& marks) { return static_cast<int>(marks.rend() - std::find(marks.rbegin(), marks.rend(), true)) - 1; };
+    const int y0 = first(rows_);
+    if (y0 < kScreenHeight) s.damage.add(first(columns_), y0, last(columns_), last(rows_));
   }
 
  private:
@@ -176,21 +190,14 @@ class FramePixels {
     else return reach_;
   }
 
-  Pixel* frame_;
+  Frame& frame_;
   PixelReach reach_;
-  // 16 bits (they hold screen coordinates): a loop that runs many pixels at
-  // a time keeps these bounds in as many lanes.
-  std::int16_t x0_ = kScreenWidth, y0_ = kScreenHeight, x1_ = -1, y1_ = -1;
+  // The columns and rows written, rather than four bounds kept at every
+  // pixel: a row of pixels marks its columns as it writes them, many at a
+  // time, and its row once.
+  std::array<bool, kScreenWidth> columns_{};
+  std::array<bool, kScreenHeight> rows_{};
 };
-
-inline void Surface::putpixel(int x, int y, int c) {
-  FramePixels<false> p(*this);
-  p.putpixel(x, y, c);
-  p.finish(*this);
-}
-inline unsigned Surface::getpixel(int x, int y) const {
-  return FramePixels<false>::read(pixels.data(), PixelReach::of(viewport), x, y);
-}
 
 // The default EGA/VGA palette as 0xAARRGGBB, and the frame as the display
 // shows it (colour index 0 shows the background colour's entry).
