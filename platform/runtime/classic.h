@@ -61,9 +61,8 @@ int kbhit();
 int getch();
 void delay(unsigned milliseconds);
 
-int rand();
+// rand and random: classic_random.h, inline.
 void srand(unsigned seed);
-int random(int num);
 void randomize();
 
 // Number text in bases 2..36 into a caller's buffer (itoa: 16-bit value,
@@ -98,3 +97,4 @@ int biosequip();
 }  // namespace talvenik
 
 #include "platform/runtime/classic_pixels.h"  // IWYU pragma: export
+#include "platform/runtime/classic_random.h"  // IWYU pragma: export

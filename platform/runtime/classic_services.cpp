@@ -27,17 +27,10 @@ void delay(unsigned ms) {
   m.delay(ms);
 }
 
-int rand() { return machine().rng.next(); }
-
 void srand(unsigned seed) {
   Machine& m = machine();
   m.trace.call("srand", {seed});
   m.rng.seed(seed);
-}
-
-int random(int num) {
-  const int r = rand();
-  return num == 0 ? 0 : r % num;  // random(0) would divide by zero: it gives 0
 }
 
 void randomize() {

@@ -71,17 +71,21 @@ Machine& machine_detail::fallback() {
 }
 
 pixel_detail::Target pixel_detail::current;
+Generator* random_detail::current = nullptr;
 
 pixel_detail::Target pixel_detail::fallback() {
   Machine& m = machine_detail::fallback();
   return {&m.surface, &m.trace};
 }
 
+Generator& random_detail::fallback() { return machine_detail::fallback().rng; }
+
 namespace {
 
 void make_current(Machine* m) {
   machine_detail::current = m;
   pixel_detail::current = m ? pixel_detail::Target{&m->surface, &m->trace} : pixel_detail::Target{};
+  random_detail::current = m ? &m->rng : nullptr;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/runtime/classic_random.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/display.h"
 #include "platform/runtime/keyboard.h"
@@ -21,20 +22,6 @@
 #include "platform/runtime/trace.h"
 
 namespace talvenik {
-
-// The generator: state = state * 22695477 + 1 (mod 2^32), rand = bits 16..30.
-class Generator {
- public:
-  void seed(std::uint32_t s) { state_ = s; }
-  int next() {
-    state_ = state_ * 22695477u + 1u;
-    return static_cast<int>((state_ >> 16) & 0x7FFF);
-  }
-  std::uint32_t state() const { return state_; }
-
- private:
-  std::uint32_t state_ = 1;
-};
 
 struct MachineConfig {
   DisplayOptions display;         // which display initgraph opens

@@ -40,6 +40,22 @@ TEST(Generator, RandomIsRandModuloNAndRandomZeroGivesZero) {
   EXPECT_EQ(m.lines(), (std::vector<std::string>{"srand 1"}));
 }
 
+// rand reaches the current machine's generator: a machine made current
+// inside another draws from its own, and the outer one goes on where it was.
+TEST(Generator, EachMachineDrawsFromItsOwnWhileCurrent) {
+  TestMachine outer;
+  srand(1);
+  EXPECT_EQ(rand(), 346);
+  {
+    TestMachine inner;
+    srand(12345);
+    EXPECT_EQ(random(100000), 15301);
+    EXPECT_EQ(inner->rng.state() >> 16 & 0x7FFFu, 15301u);
+  }
+  EXPECT_EQ(rand(), 130);
+  EXPECT_EQ(random(75), 10982 % 75);
+}
+
 TEST(Generator, RandomizeSeedsFromTheClock) {
   MachineConfig a_config, b_config;
   a_config.start_time = 1700000000;
