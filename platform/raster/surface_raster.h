@@ -113,10 +113,7 @@ class SpanFill {
     x0 = x0 < clip_.x0 ? clip_.x0 : x0;
     x1 = x1 > clip_.x1 ? clip_.x1 : x1;
     if (x0 > x1) return;
-    x0_ = x0 < x0_ ? x0 : x0_;
-    x1_ = x1 > x1_ ? x1 : x1_;
-    y0_ = y < y0_ ? y : y0_;
-    y1_ = y > y1_ ? y : y1_;
+    damage_.add(static_cast<int>(x0), static_cast<int>(y), static_cast<int>(x1), static_cast<int>(y));
     Pixel* const p = frame_ + y * kScreenWidth + x0;
     const auto n = static_cast<std::size_t>(x1 - x0 + 1);
     if (solid_)
@@ -124,9 +121,7 @@ class SpanFill {
     else
       patterned(p, bits_[y & 7], colour_, x0, n);
   }
-  void finish(Surface& s) const {
-    if (x0_ <= x1_) touched(s, x0_, y0_, x1_, y1_);
-  }
+  void finish(Surface& s) const { s.damage.add(damage_); }
 
  private:
   static void patterned(Pixel* p, std::uint8_t bits, int colour, i64 x0, std::size_t n);
@@ -136,7 +131,7 @@ class SpanFill {
   int solid_colour_;
   const std::uint8_t* bits_;  // the pattern's rows
   int colour_;
-  i64 x0_ = kScreenWidth, y0_ = kScreenHeight, x1_ = -1, y1_ = -1;
+  Damage damage_;
 };
 
 // A solid span in one colour, clipped.
