@@ -186,24 +186,27 @@ std::vector<Segment> short_lines() {
   return v;
 }
 
-void BM_ShortLines_Line(benchmark::State& state) {
+// The segments drawn by Surface::line, and by the plain loop.
+void draw_lines(benchmark::State& state, const std::vector<Segment>& v) {
   Surface s;
-  const std::vector<Segment> v = short_lines();
   for (auto _ : state) {
     for (const Segment& g : v) s.line(g.x1, g.y1, g.x2, g.y2);
     benchmark::DoNotOptimize(s.pixels.data());
   }
 }
-BENCHMARK(BM_ShortLines_Line)->Unit(benchmark::kMicrosecond);
 
-void BM_ShortLines_PlainBresenham(benchmark::State& state) {
+void draw_plain_lines(benchmark::State& state, const std::vector<Segment>& v) {
   PlainFrame f;
-  const std::vector<Segment> v = short_lines();
   for (auto _ : state) {
     for (const Segment& g : v) plain_bresenham(f, g.x1, g.y1, g.x2, g.y2, 15);
     benchmark::DoNotOptimize(f.frame.data());
   }
 }
+
+void BM_ShortLines_Line(benchmark::State& state) { draw_lines(state, short_lines()); }
+BENCHMARK(BM_ShortLines_Line)->Unit(benchmark::kMicrosecond);
+
+void BM_ShortLines_PlainBresenham(benchmark::State& state) { draw_plain_lines(state, short_lines()); }
 BENCHMARK(BM_ShortLines_PlainBresenham)->Unit(benchmark::kMicrosecond);
 
 // --- long lines, end to end across the plot area in any direction, as the
@@ -220,24 +223,10 @@ std::vector<Segment> long_lines() {
   return v;
 }
 
-void BM_LongLines_Line(benchmark::State& state) {
-  Surface s;
-  const std::vector<Segment> v = long_lines();
-  for (auto _ : state) {
-    for (const Segment& g : v) s.line(g.x1, g.y1, g.x2, g.y2);
-    benchmark::DoNotOptimize(s.pixels.data());
-  }
-}
+void BM_LongLines_Line(benchmark::State& state) { draw_lines(state, long_lines()); }
 BENCHMARK(BM_LongLines_Line)->Unit(benchmark::kMicrosecond);
 
-void BM_LongLines_PlainBresenham(benchmark::State& state) {
-  PlainFrame f;
-  const std::vector<Segment> v = long_lines();
-  for (auto _ : state) {
-    for (const Segment& g : v) plain_bresenham(f, g.x1, g.y1, g.x2, g.y2, 15);
-    benchmark::DoNotOptimize(f.frame.data());
-  }
-}
+void BM_LongLines_PlainBresenham(benchmark::State& state) { draw_plain_lines(state, long_lines()); }
 BENCHMARK(BM_LongLines_PlainBresenham)->Unit(benchmark::kMicrosecond);
 
 // --- pie slices: a disc of radius 76 in 11 slices, against one fillellipse of it

@@ -95,6 +95,14 @@ class Run:
         if not self.closed:
             self.hang_up()
 
+    def check_end(self, what, status, want, max_mb):
+        """Fails unless the run ended with status want, its peak memory at most max_mb."""
+        self.finish()
+        if status != want:
+            fail(f'{what}: status {status}, want {want}')
+        if self.max_rss_mb() > max_mb:
+            fail(f'{what}: {self.max_rss_mb():.0f} MB resident at the peak')
+
 
 # 1. A hang-up (the pty's master closed under the show) ends it as SIGHUP
 #    does, with its outputs finished.
@@ -160,11 +168,7 @@ if quiet:
     fail(f'key flood: nothing sent in second(s) {quiet} of the flood')
 run.proc.send_signal(signal.SIGTERM)
 status, _ = run.wait(5)
-run.finish()
-if status != 143:
-    fail(f'key flood: status {status} after SIGTERM, want 143')
-if run.max_rss_mb() > 200:
-    fail(f'key flood: {run.max_rss_mb():.0f} MB resident at the peak')
+run.check_end('key flood, SIGTERM', status, 143, 200)
 
 # 4. Sizes from outside: absurd cell pixels, and panes far beyond any
 #    screen in each image mode. Each ends normally, in bounded memory.
@@ -176,12 +180,8 @@ for pixels, cols, rows, xpixel, ypixel in (
         ('symbols', 1000, 400, 0, 0)):
     what = f'{pixels} in {cols} x {rows} cells of {xpixel} x {ypixel} pixels'
     run = Run(['--run', '--seed', '3', '--pixels', pixels, '--exit-after', '2'], cols, rows, xpixel, ypixel)
-    status, took = run.wait(30)
-    run.finish()
-    if status != 0:
-        fail(f'{what}: status {status}, want 0')
-    if run.max_rss_mb() > 300:
-        fail(f'{what}: {run.max_rss_mb():.0f} MB resident at the peak')
+    status, _ = run.wait(30)
+    run.check_end(what, status, 0, 300)
 
 if failures:
     sys.exit(1)
