@@ -1,6 +1,7 @@
 // Straight lines: the clipped line routine, line styles and thickness, and
 // the shapes made of lines (linerel, rectangle, drawpoly).
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -65,9 +66,65 @@ void steps_within(i64 dn, i64 dm, i64 qa, i64 qb, i64& first, i64& last) {
     last = std::min(last, ceil_div(static_cast<i128>(2 * qb + 1) * dm, 2 * dn) - 1);
 }
 
+// The minor offset of a walk by multiplication: k steps from remainder r
+// (0 <= r < den) the line has moved floor(n / den) across, n = r + k dn2,
+// and with m = ceil(2^36 / den) that is n m >> 36 exactly while
+// n den <= 2^36: n m / 2^36 overshoots n / den by
+// n (m den - 2^36) / (den 2^36) < 1 / den. So no step waits on the one
+// before it, as the remainder's test made it wait.
+using u64 = unsigned long long;
+constexpr int kMinorShift = 36;
+constexpr i64 kMinorMaxDen = 1 << 13, kMinorMaxCount = 1 << 10;  // n < count den <= 2^23, n den <= 2^36
+
+struct MinorSteps {
+  u64 at_first, per_step;  // (r + k dn2) m = at_first + k per_step
+  i64 at(i64 k) const { return static_cast<i64>((at_first + static_cast<u64>(k) * per_step) >> kMinorShift); }
+};
+
+// ceil(2^35 / dm) = ceil(2^36 / den); the lines' usual lengths from a table.
+constexpr std::array<u64, 256> kMinorReciprocals = [] {
+  std::array<u64, 256> t{};
+  for (u64 dm = 1; dm < t.size(); ++dm) t[dm] = ((u64{1} << 35) + dm - 1) / dm;
+  return t;
+}();
+
+// The walk's minor offsets, when its remainders are small enough (every
+// line on the screen; a far one cut by the clip may not be).
+bool minor_steps(i64 r, i64 dn2, i64 dm, i64 count, MinorSteps& out) {
+  if (2 * dm > kMinorMaxDen || count > kMinorMaxCount) return false;
+  const u64 m = dm < static_cast<i64>(kMinorReciprocals.size())
+                    ? kMinorReciprocals[static_cast<std::size_t>(dm)]
+                    : ((u64{1} << 35) + static_cast<u64>(dm) - 1) / static_cast<u64>(dm);
+  out = {static_cast<u64>(r) * m, static_cast<u64>(dn2) * m};
+  return true;
+}
+
+// A solid line of `count` pixels from `index`: step k is k major_steps
+// along and mn.at(k) minor_steps across, four steps a turn.
+void solid_steps(Pixel* frame, i64 index, i64 count, i64 major_step, i64 minor_step, const MinorSteps& mn,
+                 Pixel value) {
+  Pixel* p = frame + index;
+  i64 k = 0;
+  for (; k + 4 <= count; k += 4, p += 4 * major_step)
+    for (i64 j = 0; j < 4; ++j) p[j * major_step + mn.at(k + j) * minor_step] = value;
+  for (; k < count; ++k, p += major_step) p[mn.at(k) * minor_step] = value;
+}
+
+// A patterned line: step k is drawn when bit 15 - ((phase + k) & 15) of the
+// pattern is on. The pattern repeats every 16 steps, so each bit that is on
+// draws every 16th step from its first; the steps off are never visited.
+void pattern_steps(Pixel* frame, i64 index, i64 count, i64 major_step, i64 minor_step, const MinorSteps& mn,
+                   Pixel value, unsigned pattern, i64 phase) {
+  for (i64 j = 0; j < 16 && j < count; ++j) {
+    if (!((pattern >> (15 - ((phase + j) & 15))) & 1)) continue;
+    for (i64 k = j; k < count; k += 16) frame[index + k * major_step + mn.at(k) * minor_step] = value;
+  }
+}
+
 // Stores `count` pixels of the frame from `index`: each step moves
 // major_step, and minor_step more whenever the remainder r, going up by dn2
 // a step, reaches den. Pattern steps whose bit is off store into a sink.
+// For the far lines whose remainders are too large for minor_steps.
 template <bool kSolid>
 void walk(Pixel* frame, i64 index, i64 count, i64 major_step, i64 minor_step, i64 r, i64 dn2, i64 den,
           Pixel value, unsigned pattern, i64 phase) {
@@ -132,10 +189,12 @@ void short_inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour) {
   const i64 adx = abs64(x2 - x1), ady = abs64(y2 - y1);
   const i64 sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? kScreenWidth : -kScreenWidth;
   const bool x_major = adx >= ady;
-  const i64 dm = x_major ? adx : ady, dn2 = 2 * (x_major ? ady : adx), den = 2 * dm;
+  const i64 dm = x_major ? adx : ady, dn2 = 2 * (x_major ? ady : adx);
   touched(s, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
-  walk<true>(s.pixels.data(), y1 * kScreenWidth + x1, dm + 1, x_major ? sx : sy, x_major ? sy : sx, dm, dn2, den,
-             to_pixel(colour), 0xFFFF, 0);
+  MinorSteps mn;
+  minor_steps(dm, dn2, dm, dm + 1, mn);  // always fits: dm < 32
+  solid_steps(s.pixels.data(), y1 * kScreenWidth + x1, dm + 1, x_major ? sx : sy, x_major ? sy : sx, mn,
+              to_pixel(colour));
 }
 
 }  // namespace
@@ -201,12 +260,17 @@ void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int
                 static_cast<std::size_t>(to - from + 1));
     return;
   }
+  const i64 count = to - from + 1;
+  MinorSteps mn;
   if (solid && x_major && 4 * dn <= den)
-    shallow_walk(frame, index, to - from + 1, sm, minor_step, r, 2 * dn, den, value);
+    shallow_walk(frame, index, count, sm, minor_step, r, 2 * dn, den, value);
+  else if (!minor_steps(r, 2 * dn, dm, count, mn))
+    solid ? walk<true>(frame, index, count, major_step, minor_step, r, 2 * dn, den, value, pattern, from)
+          : walk<false>(frame, index, count, major_step, minor_step, r, 2 * dn, den, value, pattern, from);
   else if (solid)
-    walk<true>(frame, index, to - from + 1, major_step, minor_step, r, 2 * dn, den, value, pattern, from);
+    solid_steps(frame, index, count, major_step, minor_step, mn, value);
   else
-    walk<false>(frame, index, to - from + 1, major_step, minor_step, r, 2 * dn, den, value, pattern, from);
+    pattern_steps(frame, index, count, major_step, minor_step, mn, value, pattern, from);
 }
 
 // Thickness 3 is the line and its two neighbours across the major axis.

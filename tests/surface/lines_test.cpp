@@ -2,7 +2,9 @@
 // made of lines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 
 #include "platform/raster/surface.h"
 #include "support/pixels.h"
@@ -100,6 +102,45 @@ TEST(SurfaceLines, EveryDirectionKeepsTheRoundingRule) {
         EXPECT_EQ(count_pixels(s), count_pixels(want));
         EXPECT_TRUE(s.pixels == want.pixels);
       }
+}
+
+// Step i of a patterned line is drawn when bit 15 - (i & 15) of the pattern
+// is on, counted from the line's first end: whatever the slope and the
+// direction, and wherever the clip cuts it (both ends cut here, so the walk
+// starts part way through the pattern), also for lines far longer than the
+// screen whose visible part starts hundreds of thousands of steps along.
+TEST(SurfaceLines, PatternPhaseCountsFromTheFirstEnd) {
+  const unsigned patterns[] = {0x0001, 0x8000, 0xCCCC, 0xF8F8, 0xFC78, 0x5A3C};
+  const long long slopes[][2] = {{300, 1}, {301, 150}, {250, 249}, {37, 5}, {20, 7}, {200001, 2}, {150001, 150000}};
+  for (unsigned pattern : patterns)
+    for (const auto& slope : slopes)
+      for (int octant = 0; octant < 8; ++octant)
+        for (bool cut : {false, true}) {
+          const bool x_major = octant < 4;
+          const long long dm = slope[0], dn = slope[1];
+          const int sm = octant & 1 ? -1 : 1, sn = octant & 2 ? -1 : 1;
+          const long long dx = (x_major ? dm : dn) * (x_major ? sm : sn), dy = (x_major ? dn : dm) * (x_major ? sn : sm);
+          const long long x1 = 320 - dx / 2, y1 = 240 - dy / 2;
+          // The clip box cuts both ends at odd steps (a far line's ends are off the screen anyway).
+          const long long reach_x = std::min<long long>(std::llabs(dx), 600), reach_y = std::min<long long>(std::llabs(dy), 440);
+          const int left = cut ? static_cast<int>(320 - reach_x * 2 / 5 - 1) : 0, top = cut ? static_cast<int>(240 - reach_y * 2 / 5 - 1) : 0;
+          const int right = cut ? static_cast<int>(320 + reach_x / 3 + 1) : 639, bottom = cut ? static_cast<int>(240 + reach_y / 3 + 1) : 479;
+          SCOPED_TRACE(std::to_string(pattern) + ": " + std::to_string(dx) + "," + std::to_string(dy) + (cut ? " cut" : ""));
+          Surface s;
+          s.setviewport(left, top, right, bottom, 1);
+          s.setlinestyle(4, pattern, 1);
+          s.line(static_cast<int>(x1 - left), static_cast<int>(y1 - top), static_cast<int>(x1 + dx - left),
+                 static_cast<int>(y1 + dy - top));
+          Surface want;
+          for (long long i = 0; i <= dm; ++i) {
+            if (!((pattern >> (15 - (i & 15))) & 1)) continue;
+            const long long minor = (2 * i * dn + dm) / (2 * dm);
+            const long long x = x1 + (x_major ? sm * i : sn * minor), y = y1 + (x_major ? sn * minor : sm * i);
+            if (x >= left && x <= right && y >= top && y <= bottom) want.pixels[y * kScreenWidth + x] = to_pixel(15);
+          }
+          EXPECT_GT(count_pixels(want), 0);
+          EXPECT_TRUE(s.pixels == want.pixels);
+        }
 }
 
 TEST(SurfaceLines, ThicknessTwoDrawsOnePixelWide) {
