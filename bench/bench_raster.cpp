@@ -4,7 +4,7 @@
 //   rings      3,120 circles of radius 10-150 within 1.5x of a midpoint loop
 //   text       stroked text within 2x of Bresenham over its segments
 //   lines      10,000 short lines within 2x of Bresenham, and 2,000 long
-//              ones across the plot area
+//              ones across the plot area, solid and patterned
 //   pie slices 11 slices making up a disc of radius 76 within 3x of one
 //              fillellipse of that disc
 #include <benchmark/benchmark.h>
@@ -52,11 +52,13 @@ void plain_midpoint_circle(PlainFrame& f, int cx, int cy, int r, int c) {
   }
 }
 
-void plain_bresenham(PlainFrame& f, int x1, int y1, int x2, int y2, int c) {
+// Patterned, step i is drawn when bit 15 - (i & 15) of the pattern is on.
+template <bool kPatterned = false>
+void plain_bresenham(PlainFrame& f, int x1, int y1, int x2, int y2, int c, unsigned pattern = 0xFFFF) {
   const int dx = std::abs(x2 - x1), dy = -std::abs(y2 - y1), sx = x1 < x2 ? 1 : -1, sy = y1 < y2 ? 1 : -1;
   int e = dx + dy;
-  for (;;) {
-    f.put(x1, y1, c);
+  for (int i = 0;; ++i) {
+    if (!kPatterned || ((pattern >> (15 - (i & 15))) & 1)) f.put(x1, y1, c);
     if (x1 == x2 && y1 == y2) return;
     const int e2 = 2 * e;
     if (e2 >= dy) {
@@ -229,6 +231,35 @@ BENCHMARK(BM_LongLines_Line)->Unit(benchmark::kMicrosecond);
 void BM_LongLines_PlainBresenham(benchmark::State& state) { draw_plain_lines(state, long_lines()); }
 BENCHMARK(BM_LongLines_PlainBresenham)->Unit(benchmark::kMicrosecond);
 
+// --- patterned lines: the long lines in each of the show's patterns (the
+// three line styles and its user pattern of one pixel in 16), a quarter each
+
+constexpr unsigned kLinePatterns[] = {0xCCCC, 0xFC78, 0xF8F8, 0x0001};
+
+void BM_PatternedLines_Line(benchmark::State& state) {
+  Surface s;
+  const std::vector<Segment> v = long_lines();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      if (i % 500 == 0) s.setlinestyle(4, kLinePatterns[i / 500], 1);
+      s.line(v[i].x1, v[i].y1, v[i].x2, v[i].y2);
+    }
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+}
+BENCHMARK(BM_PatternedLines_Line)->Unit(benchmark::kMicrosecond);
+
+void BM_PatternedLines_PlainBresenham(benchmark::State& state) {
+  PlainFrame f;
+  const std::vector<Segment> v = long_lines();
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < v.size(); ++i)
+      plain_bresenham<true>(f, v[i].x1, v[i].y1, v[i].x2, v[i].y2, 15, kLinePatterns[i / 500]);
+    benchmark::DoNotOptimize(f.frame.data());
+  }
+}
+BENCHMARK(BM_PatternedLines_PlainBresenham)->Unit(benchmark::kMicrosecond);
+
 // --- pie slices: a disc of radius 76 in 11 slices, against one fillellipse of it
 
 void BM_PieSlices11_Pieslice(benchmark::State& state) {
@@ -261,5 +292,6 @@ int main(int argc, char** argv) {
                                     {"BM_StrokedText_Outtext/4", "BM_StrokedText_PlainBresenham/4", 2.0},
                                     {"BM_ShortLines_Line", "BM_ShortLines_PlainBresenham", 2.0},
                                     {"BM_LongLines_Line", "BM_LongLines_PlainBresenham", 2.0},
+                                    {"BM_PatternedLines_Line", "BM_PatternedLines_PlainBresenham", 2.0},
                                     {"BM_PieSlices11_Pieslice", "BM_PieSlices11_Fillellipse", 3.0}});
 }
