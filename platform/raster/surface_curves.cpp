@@ -4,6 +4,8 @@
 // inside the clip, so any radius costs at most a screen's worth of steps.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "platform/raster/surface.h"
 #include "platform/raster/surface_raster.h"
@@ -395,29 +397,91 @@ void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepT
        [&](i64 v, i64 u) { return keep(u, v); }, pen, [&](P& p, i64 v, i64 u) { plot(p, cx + u, cy + v); });
 }
 
-// A whole thin circle wholly inside the clip: its two walks are the same
-// steps turned, and all of them lie inside, so each step stores its eight
-// mirror images at once (where two coincide, twice alike); its box is the
-// damage.
-void inside_circle(Surface& s, i64 cx, i64 cy, i64 r) {
+// The steps of a whole circle's walk along an axis: t = 0..limit away from
+// the centre and a, the curve's offset across it. The walk along the other
+// axis is the same steps turned, so each step stands for eight mirror images.
+template <typename Step>
+void circle_steps(i64 r, Step&& step) {
   Offsets offsets;
   const double rr = static_cast<double>(r);
   const i64 limit = walk_limit(std::sqrt(rr * rr + rr * rr), r);
   offsets.cover(0, limit, r, r);
+  for (i64 t = 0; t <= limit; ++t) step(t, offsets[t]);
+}
+
+// The stores of a step's eight mirror images about the pixel `centre`
+// (where two coincide, the same pixel twice).
+template <typename Store>
+void mirror_images(i64 t, i64 a, Store&& store) {
+  const i64 t_rows = t * kScreenWidth, a_rows = a * kScreenWidth;
+  store(a_rows + t);
+  store(a_rows - t);
+  store(-a_rows + t);
+  store(-a_rows - t);
+  store(t_rows + a);
+  store(t_rows - a);
+  store(-t_rows + a);
+  store(-t_rows - a);
+}
+
+// A whole thin circle wholly inside the clip: all of its steps lie inside,
+// so each stores its eight mirror images at once; its box is the damage.
+void inside_circle(Surface& s, i64 cx, i64 cy, i64 r) {
   Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
   const Pixel colour = to_pixel(s.color);
-  for (i64 t = 0; t <= limit; ++t) {
-    const i64 a = offsets[t], t_rows = t * kScreenWidth, a_rows = a * kScreenWidth;
-    centre[a_rows + t] = colour;
-    centre[a_rows - t] = colour;
-    centre[-a_rows + t] = colour;
-    centre[-a_rows - t] = colour;
-    centre[t_rows + a] = colour;
-    centre[t_rows - a] = colour;
-    centre[-t_rows + a] = colour;
-    centre[-t_rows - a] = colour;
-  }
+  circle_steps(r, [&](i64 t, i64 a) { mirror_images(t, a, [&](i64 at) { centre[at] = colour; }); });
   touched(s, cx - r, cy - r, cx + r, cy + r);
+}
+
+// The pixels of the whole thin circles of radius 0..kRadius, each as its
+// offsets from the centre in the frame (kScreenWidth a row), every pixel
+// once: taken from circle_steps as the program starts, so they are its
+// pixels. Each list is padded with its last pixel to a multiple of four,
+// so that its stores run four at a time (the padding stores that pixel
+// again, alike). 11,768 offsets in 47 KB.
+class KeptCircles {
+ public:
+  static constexpr i64 kRadius = 64;
+
+  KeptCircles() {
+    std::vector<std::int32_t> one;
+    for (i64 r = 0; r <= kRadius; ++r) {
+      one.clear();
+      circle_steps(r, [&](i64 t, i64 a) {
+        mirror_images(t, a, [&](i64 at) { one.push_back(static_cast<std::int32_t>(at)); });
+      });
+      std::sort(one.begin(), one.end());
+      one.erase(std::unique(one.begin(), one.end()), one.end());
+      while (one.size() % 4 != 0) one.push_back(one.back());
+      pixels_.insert(pixels_.end(), one.begin(), one.end());
+      start_[r + 1] = static_cast<std::uint32_t>(pixels_.size());
+    }
+  }
+  const std::int32_t* begin(i64 r) const { return pixels_.data() + start_[r]; }
+  const std::int32_t* end(i64 r) const { return pixels_.data() + start_[r + 1]; }
+
+ private:
+  std::uint32_t start_[kRadius + 2] = {};
+  std::vector<std::int32_t> pixels_;
+};
+
+const KeptCircles kept_circles;
+
+// A whole thin circle wholly inside the clip of a radius KeptCircles keeps,
+// drawn from its kept pixels; false, drawing nothing, for any other outline.
+bool kept_circle(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
+  if (rx != ry || rx > KeptCircles::kRadius || !c.contains(cx - rx, cy - rx) || !c.contains(cx + rx, cy + rx))
+    return false;
+  Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
+  const Pixel colour = to_pixel(s.color);
+  for (const std::int32_t *p = kept_circles.begin(rx), *end = kept_circles.end(rx); p != end; p += 4) {
+    centre[p[0]] = colour;
+    centre[p[1]] = colour;
+    centre[p[2]] = colour;
+    centre[p[3]] = colour;
+  }
+  touched(s, cx - rx, cy - rx, cx + rx, cy + rx);
+  return true;
 }
 
 // A whole thin outline, walked as ellipse_outline walks it but in tight
@@ -492,6 +556,7 @@ void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, con
   const auto keep = [&](i64 dx, i64 dy) { return sweep.contains(dx, dy); };
   const bool thick = s.line_settings.thickness == 3;
   if (!thick && sweep.full()) {
+    if (kept_circle(s, c, cx, cy, rx, ry)) return;
     // Wholly inside, its outermost pixels are the ends of its axes.
     if (c.contains(cx - rx, cy - ry) && c.contains(cx + rx, cy + ry))
       full_outline<true>(s, c, cx, cy, rx, ry);
@@ -708,12 +773,18 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
   fill.finish(s);
 }
 
+// A circle that is not a kept one: the whole ellipse of equal radii, out
+// of line, so that the kept ones' path needs no frame for this one's state.
+[[gnu::noinline]] void walked_circle(Surface& s, int x, int y, int radius) { s.ellipse(x, y, 0, 360, radius, radius); }
+
 }  // namespace
 
 void Surface::circle(int x, int y, int radius) {
-  if (radius < 0) return;
-  draw_outline(*this, clip_of(*this), abs_x(*this, x), abs_y(*this, y), radius, radius,
-               SweepTest(Sweep{}, radius, radius));
+  // Most of the show's circles are kept ones, with nothing to set up.
+  if (radius >= 0 && line_settings.thickness != 3 &&
+      kept_circle(*this, clip_of(*this), abs_x(*this, x), abs_y(*this, y), radius, radius))
+    return;
+  walked_circle(*this, x, y, radius);
 }
 
 void Surface::arc(int x, int y, int stangle, int endangle, int radius) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 #include "platform/runtime/classic.h"
 #include "platform/raster/surface.h"
@@ -43,6 +44,50 @@ TEST(SurfaceCurves, CircleFixtures) {
     s.circle(10, 10, c.radius);
     const int half = c.radius == 0 ? 1 : c.radius;
     EXPECT_TRUE(pixels_match(s, 10 - half, 10 - half - (c.radius == 1 ? 1 : 0), c.art));
+  }
+}
+
+// A whole circle wholly inside the clip is drawn from its radius's kept
+// pixels, one cut by the clip by the walk: for every radius to well past
+// those kept, the circle drawn whole must be exactly the circle cut a row
+// short of its bottom and the one cut a row short of its top put together,
+// in its pixels and in its damage (each cut one's damage its pixels' box).
+TEST(SurfaceCurves, WholeCirclesAreTheirClippedHalves) {
+  constexpr int kCx = 320, kCy = 240;
+  const auto box_text = [](const Damage& d) {
+    return std::to_string(d.x0) + "," + std::to_string(d.y0) + " .. " + std::to_string(d.x1) + "," +
+           std::to_string(d.y1);
+  };
+  for (int r = 1; r <= 230; ++r) {
+    SCOPED_TRACE(r);
+    Surface whole;
+    whole.setcolor(9);
+    whole.damage.clear();
+    whole.circle(kCx, kCy, r);
+    // The clips: all rows above the circle's bottom, all rows below its top.
+    const struct {
+      int top, bottom;
+    } cuts[] = {{0, kCy + r - 1}, {kCy - r + 1, kScreenHeight - 1}};
+    Damage both;
+    for (const auto& cut : cuts) {
+      Surface part;
+      part.setcolor(9);
+      part.setviewport(0, cut.top, kScreenWidth - 1, cut.bottom, 1);
+      part.damage.clear();
+      part.circle(kCx, kCy - cut.top, r);
+      Frame expected{};
+      Damage box;
+      for (int y = cut.top; y <= cut.bottom; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+          const Pixel p = whole.pixels[y * kScreenWidth + x];
+          expected[y * kScreenWidth + x] = p;
+          if (colour_of(p) != 0) box.add(x, y);
+        }
+      ASSERT_TRUE(part.pixels == expected) << "rows " << cut.top << ".." << cut.bottom;
+      EXPECT_EQ(part.damage, box) << "rows " << cut.top << ".." << cut.bottom << ": " << box_text(part.damage);
+      both.add(part.damage);
+    }
+    EXPECT_EQ(whole.damage, both) << box_text(whole.damage) << " is not " << box_text(both);
   }
 }
 
