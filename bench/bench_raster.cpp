@@ -1,7 +1,8 @@
 // The raster's primitives beside plain loops that draw the same shapes into
 // a bare frame buffer (a bounds test and a byte store a pixel): what the
 // drawing costs over the pixels themselves. Goals, printed at the end:
-//   rings      3,120 circles of radius 10-150 within 1.5x of a midpoint loop
+//   rings      3,120 circles of radius 10-150 within 1.5x of a midpoint loop,
+//              and 4,000 of radius 1-12 (the show's mix) within its time
 //   text       stroked text within 2x of Bresenham over its segments
 //   lines      10,000 short lines within 2x of Bresenham, and 2,000 long
 //              ones across the plot area, solid and patterned
@@ -90,25 +91,50 @@ std::vector<Ring> rings() {
   return v;
 }
 
-void BM_Rings_Circle(benchmark::State& state) {
+// The rings drawn by Surface::circle, and by the plain loop.
+void draw_rings(benchmark::State& state, const std::vector<Ring>& v) {
   Surface s;
-  const std::vector<Ring> v = rings();
   for (auto _ : state) {
     for (const Ring& g : v) s.circle(g.x, g.y, g.r);
     benchmark::DoNotOptimize(s.pixels.data());
   }
 }
-BENCHMARK(BM_Rings_Circle)->Unit(benchmark::kMicrosecond);
 
-void BM_Rings_PlainMidpoint(benchmark::State& state) {
+void draw_plain_rings(benchmark::State& state, const std::vector<Ring>& v) {
   PlainFrame f;
-  const std::vector<Ring> v = rings();
   for (auto _ : state) {
     for (const Ring& g : v) plain_midpoint_circle(f, g.x, g.y, g.r, 15);
     benchmark::DoNotOptimize(f.frame.data());
   }
 }
+
+void BM_Rings_Circle(benchmark::State& state) { draw_rings(state, rings()); }
+BENCHMARK(BM_Rings_Circle)->Unit(benchmark::kMicrosecond);
+
+void BM_Rings_PlainMidpoint(benchmark::State& state) { draw_plain_rings(state, rings()); }
 BENCHMARK(BM_Rings_PlainMidpoint)->Unit(benchmark::kMicrosecond);
+
+// --- small rings as the show draws most of its circles: 4,000 of radius
+// 1-12 wholly inside the plot area, half of them of radius 1-3, most of the
+// rest 4-6 (the midpoint loop's pixels are the outline's at these radii)
+
+std::vector<Ring> small_rings() {
+  std::mt19937 rng(4);
+  std::uniform_int_distribution<int> x(kPlotLeft + 12, kPlotRight - 12), y(kPlotTop + 12, kPlotBottom - 12);
+  std::discrete_distribution<int> r({0, 42, 42, 42, 36, 36, 36, 5, 5, 5, 5, 5, 5});
+  std::vector<Ring> v;
+  for (int i = 0; i < 4000; ++i) {
+    const int cx = x(rng), cy = y(rng);
+    v.push_back({cx, cy, r(rng)});
+  }
+  return v;
+}
+
+void BM_SmallRings_Circle(benchmark::State& state) { draw_rings(state, small_rings()); }
+BENCHMARK(BM_SmallRings_Circle)->Unit(benchmark::kMicrosecond);
+
+void BM_SmallRings_PlainMidpoint(benchmark::State& state) { draw_plain_rings(state, small_rings()); }
+BENCHMARK(BM_SmallRings_PlainMidpoint)->Unit(benchmark::kMicrosecond);
 
 // --- stroked text: lines of the pages at size 1 (half units to pixels as
 // (h + 2) / 4) and the title at size 4 ((h + 1) / 2)
@@ -288,6 +314,7 @@ BENCHMARK(BM_PieSlices11_Fillellipse)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
   return talvenik::run_with_ratios(argc, argv,
                                    {{"BM_Rings_Circle", "BM_Rings_PlainMidpoint", 1.5},
+                                    {"BM_SmallRings_Circle", "BM_SmallRings_PlainMidpoint", 1.0},
                                     {"BM_StrokedText_Outtext/1", "BM_StrokedText_PlainBresenham/1", 2.0},
                                     {"BM_StrokedText_Outtext/4", "BM_StrokedText_PlainBresenham/4", 2.0},
                                     {"BM_ShortLines_Line", "BM_ShortLines_PlainBresenham", 2.0},
