@@ -43,19 +43,6 @@ void solid_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1, int colour) {
               static_cast<std::size_t>(x1 - x0 + 1));
 }
 
-// The pattern is anchored to the screen, so neighbouring fills line up. A
-// pattern row repeats every 8 pixels, so the span is written 8 bytes at a
-// time: the row's bytes as one word, turned to start at x0's place in it.
-void SpanFill::patterned(Pixel* p, std::uint8_t bits, int colour, i64 x0, std::size_t n) {
-  std::uint8_t row[16];
-  for (int i = 0; i < 16; ++i) row[i] = static_cast<std::uint8_t>((bits & (0x80 >> (i & 7))) ? colour : 0);
-  std::uint64_t word;
-  std::memcpy(&word, row + (x0 & 7), sizeof word);
-  std::size_t k = 0;
-  for (; k + 8 <= n; k += 8) std::memcpy(p + k, &word, sizeof word);
-  std::memcpy(p + k, &word, n - k);
-}
-
 }  // namespace raster
 
 namespace {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -95,6 +96,9 @@ class Pen {
 using Pattern = std::array<std::uint8_t, 8>;
 const std::array<Pattern, 12>& fill_patterns();
 
+// Rows of pixels are read and stored as words, the first pixel in the low byte.
+static_assert(std::endian::native == std::endian::little);
+
 // The fill spans of one drawing call, each x0..x1 of a row y in the
 // current fill style, clipped: the style looked up once and the damage
 // kept in locals, handed to the surface by finish().
@@ -106,6 +110,7 @@ class SpanFill {
         clip_(c),
         solid_(s.fill_settings.pattern <= 1),
         solid_colour_(s.fill_settings.pattern == 0 ? 0 : s.fill_settings.color),
+        solid_word_(0x0101010101010101ull * static_cast<std::uint8_t>(solid_colour_)),
         bits_(fill_patterns()[static_cast<std::size_t>(s.fill_settings.pattern)].data()),
         colour_(s.fill_settings.color) {}
   void span(i64 y, i64 x0, i64 x1) {
@@ -113,22 +118,61 @@ class SpanFill {
     x0 = x0 < clip_.x0 ? clip_.x0 : x0;
     x1 = x1 > clip_.x1 ? clip_.x1 : x1;
     if (x0 > x1) return;
+    inside(y, x0, x1);
+  }
+  // A span known to be inside the clip, x0 <= x1.
+  void inside(i64 y, i64 x0, i64 x1) {
     damage_.add(static_cast<int>(x0), static_cast<int>(y), static_cast<int>(x1), static_cast<int>(y));
     Pixel* const p = frame_ + y * kScreenWidth + x0;
     const auto n = static_cast<std::size_t>(x1 - x0 + 1);
-    if (solid_)
+    if (solid_ && n >= 64)
       std::memset(p, solid_colour_, n);
     else
-      patterned(p, bits_[y & 7], colour_, x0, n);
+      store_row(p, solid_ ? solid_word_ : pattern_word(bits_[y & 7], colour_, x0), n);
   }
   void finish(Surface& s) const { s.damage.add(damage_); }
 
  private:
-  static void patterned(Pixel* p, std::uint8_t bits, int colour, i64 x0, std::size_t n);
+  // The pattern row `bits` in `colour` as 8 pixels from x0 on: the row
+  // repeats every 8 pixels and is anchored to the screen, so neighbouring
+  // fills line up.
+  static std::uint64_t pattern_word(std::uint8_t bits, int colour, i64 x0) {
+    // Byte i keeps bit 7 - i of its copy of the row; a byte left non-zero becomes 1.
+    const std::uint64_t kept = (bits * 0x0101010101010101ull) & 0x0102040810204080ull;
+    const std::uint64_t ones = ((kept + 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull) >> 7;
+    return std::rotr(ones * static_cast<std::uint8_t>(colour), static_cast<int>(8 * (x0 & 7)));
+  }
+  // n pixels repeating every 8, the first 8 being `word` (its low byte
+  // first): whole words, then the last 8 pixels as one more word (turned
+  // to its place) that may overlap the one before; a row shorter than 8 in
+  // 4, 2 and 1 pixel stores.
+  static void store_row(Pixel* p, std::uint64_t word, std::size_t n) {
+    if (n >= 8) {
+      const std::uint64_t last = std::rotr(word, static_cast<int>(8 * ((n - 8) & 7)));
+      std::memcpy(p, &word, 8);
+      for (std::size_t k = 8; k + 8 < n; k += 8) std::memcpy(p + k, &word, 8);
+      std::memcpy(p + n - 8, &last, 8);
+      return;
+    }
+    if (n & 4) {
+      const auto w = static_cast<std::uint32_t>(word);
+      std::memcpy(p, &w, 4);
+      p += 4;
+      word >>= 32;
+    }
+    if (n & 2) {
+      const auto w = static_cast<std::uint16_t>(word);
+      std::memcpy(p, &w, 2);
+      p += 2;
+      word >>= 16;
+    }
+    if (n & 1) *p = static_cast<Pixel>(word);
+  }
   Pixel* frame_;
   Clip clip_;
   bool solid_;
   int solid_colour_;
+  std::uint64_t solid_word_;  // solid_colour_ in each byte
   const std::uint8_t* bits_;  // the pattern's rows
   int colour_;
   Damage damage_;
