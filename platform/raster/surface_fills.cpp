@@ -47,101 +47,245 @@ void solid_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1, int colour) {
 
 namespace {
 
+using Word = std::uint64_t;
+constexpr Word kLow7 = 0x7F7F7F7F7F7F7F7Full, kHigh = 0x8080808080808080ull;
+constexpr i64 kFramePixels = i64{kScreenWidth} * kScreenHeight;
+
+// The high bit of each byte of w that is not zero, exactly: the sums stay
+// inside their bytes.
+Word nonzero_bytes(Word w) { return (((w & kLow7) + kLow7) | w) & kHigh; }
+
+// Searches of the frame's rows for the border colour within the clip's
+// columns lo..hi. The first few words of 8 pixels are looked at here (most
+// runs are short); a longer search for a border pixel goes on in the
+// library's memchr and memrchr, which take many words at once. A word that
+// reaches past lo or hi (into other columns or rows) has those bytes masked
+// off; only where it would leave the frame are the few pixels looked at one
+// by one.
+class BorderSearch {
+ public:
+  BorderSearch(const Surface& s, const Clip& c, std::uint8_t border)
+      : frame_(reinterpret_cast<const std::uint8_t*>(s.pixels.data())),
+        border_(border),
+        border_word_(0x0101010101010101ull * border),
+        lo_(c.x0),
+        hi_(c.x1) {}
+
+  bool is_border(i64 x, i64 y) const { return frame_[y * kScreenWidth + x] == border_; }
+
+  // The left end of the run through the open pixel (x, y).
+  i64 left_end(i64 x, i64 y) const {
+    const i64 start = y * kScreenWidth;  // the row's first pixel in the frame
+    const std::uint8_t* const row = frame_ + start;
+    --x;  // the last column not yet looked at
+    for (int k = 0; k < kInlineWords && x - 7 >= lo_; ++k, x -= 8)
+      if (const Word m = borders(row + x - 7)) return x - 7 + highest(m) + 1;
+    if (x - 7 >= lo_) {
+      const void* hit = memrchr(row + lo_, border_, static_cast<std::size_t>(x - lo_ + 1));
+      return hit ? static_cast<const std::uint8_t*>(hit) - row + 1 : lo_;
+    }
+    if (x < lo_) return lo_;
+    if (start + x - 7 >= 0) {
+      const Word m = borders(row + x - 7) & ~((Word{1} << (8 * (7 - (x - lo_)))) - 1);
+      return m ? x - 7 + highest(m) + 1 : lo_;
+    }
+    while (x >= lo_ && row[x] != border_) --x;
+    return x + 1;
+  }
+  // The right end of the run through the open pixel (x, y).
+  i64 right_end(i64 x, i64 y) const { return first<true>(x + 1, hi_, y) - 1; }
+  // The first column in x..to whose pixel is open, else to + 1.
+  i64 next_open(i64 x, i64 to, i64 y) const { return first<false>(x, to, y); }
+
+ private:
+  static constexpr int kInlineWords = 4;
+  static int lowest(Word m) { return std::countr_zero(m) / 8; }
+  static int highest(Word m) { return (63 - std::countl_zero(m)) / 8; }
+  static Word load(const std::uint8_t* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+  }
+  Word borders(const std::uint8_t* p) const { return ~nonzero_bytes(load(p) ^ border_word_) & kHigh; }
+  Word others(const std::uint8_t* p) const { return nonzero_bytes(load(p) ^ border_word_); }
+  // The first column in x..to whose pixel is the border (kBorder) or open
+  // (not kBorder), else to + 1. Stretches of border pixels are short: the
+  // search for an open one stays here.
+  template <bool kBorder>
+  i64 first(i64 x, i64 to, i64 y) const {
+    const i64 start = y * kScreenWidth;
+    const std::uint8_t* const row = frame_ + start;
+    const auto hits = [&](i64 at) { return kBorder ? borders(row + at) : others(row + at); };
+    for (int k = 0; (!kBorder || k < kInlineWords) && x + 7 <= to; ++k, x += 8)
+      if (const Word m = hits(x)) return x + lowest(m);
+    if (kBorder && x + 7 <= to) {
+      const void* hit = std::memchr(row + x, border_, static_cast<std::size_t>(to - x + 1));
+      return hit ? static_cast<const std::uint8_t*>(hit) - row : to + 1;
+    }
+    if (x > to) return x;
+    if (start + x + 8 <= kFramePixels) {
+      const Word m = hits(x) & ((Word{1} << (8 * (to - x + 1))) - 1);
+      return m ? x + lowest(m) : to + 1;
+    }
+    while (x <= to && (row[x] == border_) != kBorder) ++x;
+    return x;
+  }
+
+  const std::uint8_t* frame_;
+  std::uint8_t border_;
+  Word border_word_;
+  i64 lo_, hi_;
+};
+
+// A run the fill reached: row y, columns x0..x1.
 struct Span {
   int y, x0, x1;
 };
 
-// The first x in from..to whose byte is not `value`, else to + 1; 8 bytes
-// at a time while they all match.
-i64 find_other(const std::uint8_t* row, i64 from, i64 to, std::uint8_t value) {
-  const std::uint64_t all = 0x0101010101010101ull * value;
-  for (; from + 8 <= to + 1; from += 8) {
-    std::uint64_t w;
-    std::memcpy(&w, row + from, sizeof w);
-    if (const std::uint64_t diff = w ^ all) return from + std::countr_zero(diff) / 8;
-  }
-  while (from <= to && row[from] == value) ++from;
-  return from;
-}
+// A run yet to be searched from: found from the row y + back while
+// searching across the run there, whose columns are from0..from1.
+struct Pending {
+  int y, x0, x1;
+  int back, from0, from1;
+};
 
-// What a fill remembers of the runs it reached: one bit for each pixel,
-// set at each reached run's left end (a small table, where a lookup finds
-// its word in the cache), kept between fills and cleared after each by its
-// own runs' words.
-struct FloodMarks {
+// What a fill keeps of the runs it reached, kept between fills and emptied
+// after each. A run reached twice is told by one bit for each pixel, set at
+// each kept run's left end (a small table, where a lookup finds its word in
+// the cache, cleared after the fill by its own runs' words). Until a fill's
+// region branches its runs are the seed's and those straight above and
+// below it, all different: only when it first branches are they marked, so
+// a fill of such a region never touches the table.
+struct FloodRuns {
   std::vector<std::uint64_t> reached = std::vector<std::uint64_t>(kScreenWidth * kScreenHeight / 64);
-  std::vector<Span> runs, todo;
+  std::vector<Span> runs;
+  std::vector<Pending> todo;
+  bool marking = false;
 
-  // Marks the pixel at; false when it was marked already.
-  bool mark(std::size_t at) {
+  // Keeps the run unless it was kept already; false when it was.
+  bool keep(i64 y, i64 x0, i64 x1) {
+    if (marking && !mark(y, x0)) return false;
+    runs.push_back({static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1)});
+    return true;
+  }
+  // From here on a run may be reached twice.
+  void start_marking() {
+    if (marking) return;
+    for (const Span& s : runs) mark(s.y, s.x0);
+    marking = true;
+  }
+  void clear() {
+    if (marking)
+      for (const Span& s : runs) reached[static_cast<std::size_t>(s.y * kScreenWidth + s.x0) / 64] = 0;
+    runs.clear();
+    todo.clear();
+    marking = false;
+  }
+
+ private:
+  // Marks the pixel (x, y); false when it was marked already.
+  bool mark(i64 y, i64 x) {
+    const auto at = static_cast<std::size_t>(y * kScreenWidth + x);
     std::uint64_t& word = reached[at / 64];
     const std::uint64_t bit = std::uint64_t{1} << (at % 64);
     if (word & bit) return false;
     word |= bit;
     return true;
   }
-  void clear() {
-    for (const Span& s : runs) reached[static_cast<std::size_t>(s.y * kScreenWidth + s.x0) / 64] = 0;
-    runs.clear();
-    todo.clear();
-  }
 };
+
+// The runs in the fill style: out of line, so that the filler's fields
+// stay in registers.
+[[gnu::noinline]] void paint(Surface& s, const Clip& c, const std::vector<Span>& runs) {
+  SpanFill fill(s, c);
+  for (const Span& r : runs) fill.inside(r.y, r.x0, r.x1);
+  fill.finish(s);
+}
 
 }  // namespace
 
 // The region is every pixel reachable from the seed through its four
 // neighbours without crossing the border colour, inside the clip. It is
-// found as runs: a row's maximal stretch of non-border pixels (two byte
-// searches), each reached once; the rows above and below a run are searched
-// only across it. All runs are found on the picture as it was and painted
-// afterwards, so the pattern's colours never feed back into the search.
+// found as runs: a row's maximal stretch of non-border pixels, each reached
+// once. The rows above and below a run are searched only across it, and
+// the row a run was found from only beside the run it was found from (in
+// that row every open pixel across that run is that run). The search goes
+// on at once from the first run found in the next row, up and down from
+// the seed's run, so that a box or a disc is a single pass down its rows;
+// only the other runs wait on a list. All runs are found on the picture as
+// it was and painted afterwards, so the pattern's colours never feed back
+// into the search.
 void Surface::floodfill(int x, int y, int border) {
   border &= kMaxColor;
   const Clip c = clip_of(*this);
   const i64 ax = abs_x(*this, x), ay = abs_y(*this, y);
   if (!c.contains(ax, ay)) return;
-  const auto border_byte = static_cast<std::uint8_t>(border);
-  // The rows as bytes, for the byte searches.
-  const auto row = [&](i64 py) { return reinterpret_cast<const std::uint8_t*>(&pixels[static_cast<std::size_t>(py * kScreenWidth)]); };
-  if (row(ay)[ax] == border_byte) return;
+  const BorderSearch search(*this, c, static_cast<std::uint8_t>(border));
+  if (search.is_border(ax, ay)) return;
 
-  thread_local FloodMarks marks;
-  FloodMarks& m = marks;
+  thread_local FloodRuns found;
+  FloodRuns& m = found;
   // The run through the open pixel (px, py), whose left end is px when
-  // left_closed (px - 1 is border), else searched for; kept when new.
-  // Gives the run's right end.
-  const auto reach = [&](i64 px, i64 py, bool left_closed) -> i64 {
-    const std::uint8_t* r = row(py);
-    i64 l = px;
-    if (!left_closed && px > c.x0) {
-      const void* hit = memrchr(r + c.x0, border_byte, static_cast<std::size_t>(px - c.x0));
-      l = hit ? static_cast<const std::uint8_t*>(hit) - r + 1 : c.x0;
-    }
-    const void* hit = std::memchr(r + px, border_byte, static_cast<std::size_t>(c.x1 - px + 1));
-    const i64 e = hit ? static_cast<const std::uint8_t*>(hit) - r - 1 : c.x1;
-    if (m.mark(static_cast<std::size_t>(py * kScreenWidth + l))) {
-      m.runs.push_back({static_cast<int>(py), static_cast<int>(l), static_cast<int>(e)});
-      m.todo.push_back(m.runs.back());
-    }
+  // left_closed (px - 1 is border), else searched for; kept when new and
+  // left to be searched from, as found from the row py + back across
+  // from0..from1. Gives the run's right end. (Runs are passed as their
+  // fields: a run kept in memory would be copied from its fields' stores by
+  // wider loads, which wait.)
+  const auto reach = [&](i64 px, i64 py, bool left_closed, int back, int from0, int from1) -> i64 {
+    const i64 l = left_closed ? px : search.left_end(px, py);
+    const i64 e = search.right_end(px, py);
+    m.start_marking();
+    if (m.keep(py, l, e))
+      m.todo.push_back({static_cast<int>(py), static_cast<int>(l), static_cast<int>(e), back, from0, from1});
     return e;
   };
-  reach(ax, ay, false);
-  while (!m.todo.empty()) {
-    const Span s = m.todo.back();
-    m.todo.pop_back();
-    for (const i64 ny : {i64{s.y} - 1, i64{s.y} + 1}) {
-      if (ny < c.y0 || ny > c.y1) continue;
-      const std::uint8_t* r = row(ny);
-      for (i64 nx = s.x0; nx <= s.x1;) {
-        const i64 open = find_other(r, nx, s.x1, border_byte);
-        if (open > s.x1) break;
-        nx = reach(open, ny, open > s.x0) + 2;  // past the run and the border pixel ending it
-      }
+  // Every run in row ny that crosses columns a..b, found from the run x0..x1 in the row ny + back.
+  const auto across = [&](i64 ny, i64 a, i64 b, int back, int x0, int x1) {
+    for (i64 nx = a; nx <= b;) {
+      const i64 open = search.next_open(nx, b, ny);
+      if (open > b) return;
+      nx = reach(open, ny, open > a, back, x0, x1) + 2;  // past the run and the border pixel ending it
     }
+  };
+  // The rows on from the run x0..x1 of row ry in the direction dir. The
+  // next row's first run across it is followed on at once; its left end is
+  // only checked when it starts at x0 (as in a box, or a disc's narrowing
+  // half). The next row's other runs across x0..x1, and row ry beside
+  // x0..x1 where the followed run reaches past it, are searched as any
+  // others are.
+  const auto follow = [&](i64 ry, i64 x0, i64 x1, int dir) {
+    for (i64 ny = ry + dir; ny >= c.y0 && ny <= c.y1; ry = ny, ny += dir) {
+      i64 l = x0;
+      if (search.is_border(x0, ny)) {
+        l = search.next_open(x0 + 1, x1, ny);
+        if (l > x1) return;
+      } else if (x0 > c.x0 && !search.is_border(x0 - 1, ny)) {
+        l = search.left_end(x0, ny);
+      }
+      const i64 e = search.right_end(l, ny);
+      if (e + 2 <= x1) across(ny, e + 2, x1, -dir, static_cast<int>(x0), static_cast<int>(x1));
+      if (!m.keep(ny, l, e)) return;
+      if (l < x0) across(ry, l, x0 - 1, dir, static_cast<int>(l), static_cast<int>(e));
+      if (e > x1) across(ry, x1 + 1, e, dir, static_cast<int>(l), static_cast<int>(e));
+      x0 = l;
+      x1 = e;
+    }
+  };
+  const i64 l = search.left_end(ax, ay), e = search.right_end(ax, ay);
+  m.keep(ay, l, e);
+  follow(ay, l, e, -1);
+  follow(ay, l, e, 1);
+  while (!m.todo.empty()) {
+    const Pending& p = m.todo.back();
+    const int py = p.y, x0 = p.x0, x1 = p.x1, back = p.back, from0 = p.from0, from1 = p.from1;
+    m.todo.pop_back();
+    if (const i64 ny = py + back; ny >= c.y0 && ny <= c.y1) {
+      across(ny, x0, std::min(x1, from0 - 1), -back, x0, x1);
+      across(ny, std::max(x0, from1 + 1), x1, -back, x0, x1);
+    }
+    follow(py, x0, x1, -back);
   }
-  SpanFill fill(*this, c);
-  for (const Span& s : m.runs) fill.span(s.y, s.x0, s.x1);
-  fill.finish(*this);
+  paint(*this, c, m.runs);
   m.clear();
 }
 

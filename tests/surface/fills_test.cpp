@@ -157,6 +157,76 @@ TEST(SurfaceFloodfill, PaintsExactlyTheReachablePixels) {
   }
 }
 
+// Regions whose runs end at the frame's first and last pixels, at a
+// clipping viewport's sides, around holes, or far from the seed (rows are
+// searched a word of 8 pixels at a time, and a word near those ends is cut
+// short): each is filled exactly as the pixel-by-pixel fill does, and the
+// damage is the bounds of the reached pixels.
+TEST(SurfaceFloodfill, RegionsAtTheEndsOfRowsAndAroundHoles) {
+  struct Case {
+    const char* name;
+    void (*draw)(Surface&);  // the border (colour 15) and the viewport
+    int x, y;                // the seed, viewport-relative
+    Damage reached;
+  };
+  const Case cases[] = {
+      {"one pixel in the frame's first corner", [](Surface& s) { s.putpixel(1, 0, 15); s.putpixel(0, 1, 15); }, 0, 0,
+       {0, 0, 0, 0}},
+      {"one pixel in the frame's last corner",
+       [](Surface& s) { s.putpixel(638, 479, 15); s.putpixel(639, 478, 15); }, 639, 479, {639, 479, 639, 479}},
+      {"a short run at the frame's start", [](Surface& s) { s.line(0, 1, 5, 1); s.putpixel(5, 0, 15); }, 3, 0,
+       {0, 0, 4, 0}},
+      {"a short run at the frame's end",
+       [](Surface& s) { s.line(633, 479, 633, 476); s.line(633, 476, 639, 476); }, 636, 479, {634, 477, 639, 479}},
+      {"a one-pixel-high region along the top row",
+       [](Surface& s) { s.line(0, 1, 639, 1); }, 320, 0, {0, 0, 639, 0}},
+      {"a one-pixel-wide region down the last column",
+       [](Surface& s) { s.line(638, 0, 638, 479); }, 639, 240, {639, 0, 639, 479}},
+      {"a region cut by a viewport's sides",
+       [](Surface& s) { s.rectangle(1, 1, 100, 30); s.setviewport(5, 4, 37, 26, 1); }, 10, 10, {5, 4, 37, 26}},
+      {"a viewport a pixel wide",
+       [](Surface& s) { s.setviewport(203, 10, 203, 50, 1); }, 0, 20, {203, 10, 203, 50}},
+      {"a ring around a hole",
+       [](Surface& s) { s.rectangle(10, 10, 30, 30); s.rectangle(15, 15, 25, 25); }, 12, 12, {11, 11, 29, 29}},
+      {"two columns that part and meet again, twice",
+       [](Surface& s) {
+         s.rectangle(40, 40, 80, 90);
+         s.rectangle(50, 50, 70, 60);
+         s.rectangle(45, 70, 75, 80);
+       }, 60, 45, {41, 41, 79, 89}},
+      {"a disc, wider and narrower row by row", [](Surface& s) { s.circle(300, 200, 9); }, 300, 192,
+       {292, 192, 308, 208}},
+      {"a region that widens on both sides below the seed's row",
+       [](Surface& s) {
+         s.line(100, 99, 110, 99);
+         s.line(90, 100, 100, 100);
+         s.line(110, 100, 120, 100);
+         s.line(90, 100, 90, 110);
+         s.line(120, 100, 120, 110);
+         s.line(90, 110, 120, 110);
+       }, 105, 100, {91, 100, 119, 109}},
+      {"long rows, searched far from the seed",
+       [](Surface& s) {
+         s.rectangle(20, 300, 600, 340);
+         s.line(500, 301, 500, 320);
+         s.line(60, 321, 60, 339);
+       }, 580, 305, {21, 301, 599, 339}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    for (const int style : {1, 4, 9}) {
+      Surface s;
+      k.draw(s);
+      s.setfillstyle(style, 15);  // the pattern holds the border colour
+      const Frame want = reference_fill(s, k.x, k.y, 15);
+      s.damage.clear();
+      s.floodfill(k.x, k.y, 15);
+      EXPECT_TRUE(s.pixels == want) << "style " << style;
+      EXPECT_EQ(s.damage, k.reached) << "style " << style;
+    }
+  }
+}
+
 TEST(SurfaceFills, PatternsAreAnchoredToTheScreen) {
   Surface t;
   t.setfillstyle(2, 4);  // lines: two rows on, two off
