@@ -8,15 +8,20 @@
 //              ones across the plot area, solid and patterned
 //   pie slices 11 slices making up a disc of radius 76 within 3x of one
 //              fillellipse of that disc
+//   box fills  stage C's histogram boxes (336 rectangles of 16x16, each
+//              flood-filled inside) within 10x of the same pixels stored as
+//              rows (the outlines' lines are about a third of the boxes' time)
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench/ratios.h"
 #include "platform/raster/font_stroked.h"
+#include "platform/raster/surface_raster.h"
 #include "platform/raster/surface.h"
 
 namespace talvenik {
@@ -308,6 +313,102 @@ void BM_PieSlices11_Fillellipse(benchmark::State& state) {
 }
 BENCHMARK(BM_PieSlices11_Fillellipse)->Unit(benchmark::kMicrosecond);
 
+// --- box fills: stage C's histogram, 21 x 16 boxes of 16x16 each outlined
+// and flood-filled inside (a 14x14 region) in the entry's nine fill styles.
+// A box's colour changes from one pass to the next, so the last pass's
+// pattern never splits its inside.
+
+struct Box {
+  int left, top, colour, style;
+};
+
+std::vector<Box> histogram_boxes(int pass) {
+  std::vector<Box> v;
+  for (int k = 0; k <= 15; ++k)
+    for (int j = 0; j <= 20; ++j)
+      v.push_back({20 * j + 170, 20 * k + 80, (j + k + pass) % 15 + 1, (j + 2 * k) % 9 + 1});
+  return v;
+}
+
+void fill_boxes(Surface& s, const std::vector<Box>& boxes) {
+  for (const Box& b : boxes) {
+    s.setcolor(b.colour);
+    s.rectangle(b.left, b.top, b.left + 15, b.top + 15);
+    s.setfillstyle(b.style, b.colour);
+    s.floodfill(b.left + 5, b.top + 2, b.colour);
+  }
+}
+
+// The same pixels as rows: the outline's top and bottom rows and its sides,
+// then each inside row copied from its pattern row, made beforehand for
+// every style and colour (16 pixels from each phase of 8).
+class PlainBoxes {
+ public:
+  PlainBoxes() {
+    for (int style = 1; style <= 9; ++style)
+      for (int colour = 1; colour <= 15; ++colour)
+        for (int row = 0; row < 8; ++row)
+          for (int x = 0; x < 24; ++x) {
+            const std::uint8_t bits =
+                raster::fill_patterns()[static_cast<std::size_t>(style)][static_cast<std::size_t>(row)];
+            rows_[style][colour][row][x] = (bits & (0x80 >> (x & 7))) ? static_cast<std::uint8_t>(colour) : 0;
+          }
+  }
+  void draw(Frame& frame, const std::vector<Box>& boxes) const {
+    auto* const f = reinterpret_cast<std::uint8_t*>(frame.data());
+    for (const Box& b : boxes) {
+      const auto c = static_cast<std::uint8_t>(b.colour);
+      std::uint8_t* const top = f + b.top * kScreenWidth + b.left;
+      std::memset(top, c, 16);
+      std::memset(top + 15 * kScreenWidth, c, 16);
+      for (int y = 1; y <= 14; ++y) {
+        std::uint8_t* const row = top + y * kScreenWidth;
+        row[0] = row[15] = c;
+        std::memcpy(row + 1, &rows_[b.style][b.colour][(b.top + y) & 7][(b.left + 1) & 7], 14);
+      }
+    }
+  }
+
+ private:
+  std::uint8_t rows_[10][16][8][24] = {};
+};
+
+// Two passes of each (the second over the first's pictures) must agree.
+bool boxes_agree() {
+  Surface s;
+  Frame plain{};
+  const PlainBoxes rows;
+  for (int pass = 0; pass < 2; ++pass) {
+    fill_boxes(s, histogram_boxes(pass));
+    rows.draw(plain, histogram_boxes(pass));
+  }
+  return s.pixels == plain;
+}
+
+void BM_BoxFills_Floodfill(benchmark::State& state) {
+  if (!boxes_agree()) state.SkipWithError("the flood fills and the rows draw different pixels");
+  Surface s;
+  const std::vector<Box> passes[2] = {histogram_boxes(0), histogram_boxes(1)};
+  int pass = 0;
+  for (auto _ : state) {
+    fill_boxes(s, passes[pass ^= 1]);
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+}
+BENCHMARK(BM_BoxFills_Floodfill)->Unit(benchmark::kMicrosecond);
+
+void BM_BoxFills_PlainRows(benchmark::State& state) {
+  Frame frame{};
+  const PlainBoxes rows;
+  const std::vector<Box> passes[2] = {histogram_boxes(0), histogram_boxes(1)};
+  int pass = 0;
+  for (auto _ : state) {
+    rows.draw(frame, passes[pass ^= 1]);
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+BENCHMARK(BM_BoxFills_PlainRows)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace talvenik
 
@@ -320,5 +421,6 @@ int main(int argc, char** argv) {
                                     {"BM_ShortLines_Line", "BM_ShortLines_PlainBresenham", 2.0},
                                     {"BM_LongLines_Line", "BM_LongLines_PlainBresenham", 2.0},
                                     {"BM_PatternedLines_Line", "BM_PatternedLines_PlainBresenham", 2.0},
-                                    {"BM_PieSlices11_Pieslice", "BM_PieSlices11_Fillellipse", 3.0}});
+                                    {"BM_PieSlices11_Pieslice", "BM_PieSlices11_Fillellipse", 3.0},
+                                    {"BM_BoxFills_Floodfill", "BM_BoxFills_PlainRows", 10.0}});
 }
