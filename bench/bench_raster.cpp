@@ -5,7 +5,7 @@
 //              and 4,000 of radius 1-12 (the show's mix) within its time
 //   text       stroked text within 2x of Bresenham over its segments
 //   lines      10,000 short lines within 2x of Bresenham, and 2,000 long
-//              ones across the plot area, solid and patterned
+//              ones across the plot area, solid, patterned and thick
 //   pie slices 11 slices making up a disc of radius 76 within 3x of one
 //              fillellipse of that disc
 //   box fills  stage C's histogram boxes (336 rectangles of 16x16, each
@@ -291,6 +291,35 @@ void BM_PatternedLines_PlainBresenham(benchmark::State& state) {
 }
 BENCHMARK(BM_PatternedLines_PlainBresenham)->Unit(benchmark::kMicrosecond);
 
+// --- thick lines: the long lines at thickness 3, beside three plain lines
+// each (the line and its neighbours across the major axis)
+
+void BM_ThickLines_Line(benchmark::State& state) {
+  Surface s;
+  s.setlinestyle(0, 0, 3);
+  const std::vector<Segment> v = long_lines();
+  for (auto _ : state) {
+    for (const Segment& g : v) s.line(g.x1, g.y1, g.x2, g.y2);
+    benchmark::DoNotOptimize(s.pixels.data());
+  }
+}
+BENCHMARK(BM_ThickLines_Line)->Unit(benchmark::kMicrosecond);
+
+void BM_ThickLines_PlainBresenham(benchmark::State& state) {
+  PlainFrame f;
+  const std::vector<Segment> v = long_lines();
+  for (auto _ : state) {
+    for (const Segment& g : v) {
+      const bool x_major = std::abs(g.x2 - g.x1) >= std::abs(g.y2 - g.y1);
+      for (int w : {-1, 0, 1})
+        plain_bresenham(f, g.x1 + (x_major ? 0 : w), g.y1 + (x_major ? w : 0), g.x2 + (x_major ? 0 : w),
+                        g.y2 + (x_major ? w : 0), 15);
+    }
+    benchmark::DoNotOptimize(f.frame.data());
+  }
+}
+BENCHMARK(BM_ThickLines_PlainBresenham)->Unit(benchmark::kMicrosecond);
+
 // --- pie slices: a disc of radius 76 in 11 slices, against one fillellipse of it
 
 void BM_PieSlices11_Pieslice(benchmark::State& state) {
@@ -421,6 +450,7 @@ int main(int argc, char** argv) {
                                     {"BM_ShortLines_Line", "BM_ShortLines_PlainBresenham", 2.0},
                                     {"BM_LongLines_Line", "BM_LongLines_PlainBresenham", 2.0},
                                     {"BM_PatternedLines_Line", "BM_PatternedLines_PlainBresenham", 2.0},
+                                    {"BM_ThickLines_Line", "BM_ThickLines_PlainBresenham", 2.0},
                                     {"BM_PieSlices11_Pieslice", "BM_PieSlices11_Fillellipse", 3.0},
                                     {"BM_BoxFills_Floodfill", "BM_BoxFills_PlainRows", 10.0}});
 }

@@ -88,36 +88,50 @@ constexpr std::array<u64, 256> kMinorReciprocals = [] {
   return t;
 }();
 
-// The walk's minor offsets, when its remainders are small enough (every
-// line on the screen; a far one cut by the clip may not be).
-bool minor_steps(i64 r, i64 dn2, i64 dm, i64 count, MinorSteps& out) {
-  if (2 * dm > kMinorMaxDen || count > kMinorMaxCount) return false;
+// Whether minor_steps is exact for a walk of `count` steps: for every line
+// on the screen; a far one cut by the clip may have too large a den.
+bool minor_steps_fit(i64 dm, i64 count) { return 2 * dm <= kMinorMaxDen && count <= kMinorMaxCount; }
+
+MinorSteps minor_steps(i64 r, i64 dn2, i64 dm) {
   const u64 m = dm < static_cast<i64>(kMinorReciprocals.size())
                     ? kMinorReciprocals[static_cast<std::size_t>(dm)]
                     : ((u64{1} << 35) + static_cast<u64>(dm) - 1) / static_cast<u64>(dm);
-  out = {static_cast<u64>(r) * m, static_cast<u64>(dn2) * m};
-  return true;
+  return {static_cast<u64>(r) * m, static_cast<u64>(dn2) * m};
 }
 
-// A solid line of `count` pixels from `index`: step k is k major_steps
+// The pixels of one step: the line's own and, for a thick line (kWidth 3),
+// its two neighbours `across` (a row or a column away).
+template <int kWidth>
+void stamp(Pixel* p, i64 across, Pixel value) {
+  p[0] = value;
+  if constexpr (kWidth == 3) {
+    p[-across] = value;
+    p[across] = value;
+  }
+}
+
+// A solid line of `count` steps from `index`: step k is k major_steps
 // along and mn.at(k) minor_steps across, four steps a turn.
-void solid_steps(Pixel* frame, i64 index, i64 count, i64 major_step, i64 minor_step, const MinorSteps& mn,
-                 Pixel value) {
+template <int kWidth>
+void solid_steps(Pixel* frame, i64 index, i64 count, i64 major_step, i64 minor_step, i64 across,
+                 const MinorSteps& mn, Pixel value) {
   Pixel* p = frame + index;
   i64 k = 0;
   for (; k + 4 <= count; k += 4, p += 4 * major_step)
-    for (i64 j = 0; j < 4; ++j) p[j * major_step + mn.at(k + j) * minor_step] = value;
-  for (; k < count; ++k, p += major_step) p[mn.at(k) * minor_step] = value;
+    for (i64 j = 0; j < 4; ++j) stamp<kWidth>(p + j * major_step + mn.at(k + j) * minor_step, across, value);
+  for (; k < count; ++k, p += major_step) stamp<kWidth>(p + mn.at(k) * minor_step, across, value);
 }
 
 // A patterned line: step k is drawn when bit 15 - ((phase + k) & 15) of the
 // pattern is on. The pattern repeats every 16 steps, so each bit that is on
 // draws every 16th step from its first; the steps off are never visited.
-void pattern_steps(Pixel* frame, i64 index, i64 count, i64 major_step, i64 minor_step, const MinorSteps& mn,
-                   Pixel value, unsigned pattern, i64 phase) {
+template <int kWidth>
+void pattern_steps(Pixel* frame, i64 index, i64 count, i64 major_step, i64 minor_step, i64 across,
+                   const MinorSteps& mn, Pixel value, unsigned pattern, i64 phase) {
   for (i64 j = 0; j < 16 && j < count; ++j) {
     if (!((pattern >> (15 - ((phase + j) & 15))) & 1)) continue;
-    for (i64 k = j; k < count; k += 16) frame[index + k * major_step + mn.at(k) * minor_step] = value;
+    for (i64 k = j; k < count; k += 16)
+      stamp<kWidth>(frame + index + k * major_step + mn.at(k) * minor_step, across, value);
   }
 }
 
@@ -163,11 +177,19 @@ void store_run(Pixel* p, i64 count, Pixel value) {
     *p = value;
 }
 
+// The run in a row of a line along x, and for a thick line the runs in the
+// rows above and below.
+template <int kWidth>
+void store_runs(Pixel* p, i64 count, Pixel value) {
+  for (i64 w = -(kWidth / 2); w <= kWidth / 2; ++w) store_run(p + w * kScreenWidth, count, value);
+}
+
 // A solid line of slope at most 1/2 along x (dn2 * 2 <= den), `count`
 // pixels from `index` in direction dir (+1/-1), row by row: a row's run
 // ends where the remainder r reaches den. After the first, a run is
 // whole = den / dn2 steps, one more when the remainder it starts from is
 // below den % dn2.
+template <int kWidth>
 void shallow_walk(Pixel* frame, i64 index, i64 count, int dir, i64 row_step, i64 r, i64 dn2, i64 den,
                   Pixel value) {
   const i64 whole = den / dn2, rem = den % dn2;
@@ -175,7 +197,7 @@ void shallow_walk(Pixel* frame, i64 index, i64 count, int dir, i64 row_step, i64
   r += run * dn2 - den;
   while (count > 0) {
     const i64 n = std::min(run, count);
-    store_run(frame + (dir > 0 ? index : index - n + 1), n, value);
+    store_runs<kWidth>(frame + (dir > 0 ? index : index - n + 1), n, value);
     count -= n;
     index += dir * n + row_step;
     run = r >= rem ? whole : whole + 1;
@@ -183,18 +205,66 @@ void shallow_walk(Pixel* frame, i64 index, i64 count, int dir, i64 row_step, i64
   }
 }
 
-// A short solid line with both ends inside the clip: every step is drawn,
-// and the ends' box is its damage.
+// A line's direction: dm steps along its major axis (x when x_major) in
+// direction sm, dn across it in direction sn.
+struct Direction {
+  bool x_major;
+  int sm, sn;
+  i64 dm, dn;
+  static Direction of(i64 x1, i64 y1, i64 x2, i64 y2) {
+    const i64 adx = abs64(x2 - x1), ady = abs64(y2 - y1);
+    const int sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
+    const bool x_major = adx >= ady;
+    return {x_major, x_major ? sx : sy, x_major ? sy : sx, x_major ? adx : ady, x_major ? ady : adx};
+  }
+};
+
+// `count` steps of a line from step `phase`, whose pixel is at `index` and
+// whose remainder there is r, every one inside the clip; kWidth 3 draws each
+// step's two neighbours across the major axis too.
+template <int kWidth>
+void draw_steps(Pixel* frame, i64 index, i64 count, const Direction& d, i64 r, i64 phase, Pixel value,
+                unsigned pattern) {
+  const bool solid = (pattern & 0xFFFF) == 0xFFFF;
+  const i64 major_step = d.x_major ? d.sm : d.sm * kScreenWidth, minor_step = d.x_major ? d.sn * kScreenWidth : d.sn;
+  const i64 across = d.x_major ? kScreenWidth : 1;
+  const i64 den = 2 * d.dm, dn2 = 2 * d.dn;
+  if (solid && d.dn == 0 && d.x_major)  // a level line is one span
+    store_runs<kWidth>(frame + (d.sm > 0 ? index : index - (count - 1)), count, value);
+  else if (solid && d.x_major && 2 * dn2 <= den)
+    shallow_walk<kWidth>(frame, index, count, d.sm, minor_step, r, dn2, den, value);
+  else if (!minor_steps_fit(d.dm, count))  // only thin lines: a thick one here is inside the clip
+    solid ? walk<true>(frame, index, count, major_step, minor_step, r, dn2, den, value, pattern, phase)
+          : walk<false>(frame, index, count, major_step, minor_step, r, dn2, den, value, pattern, phase);
+  else if (solid)
+    solid_steps<kWidth>(frame, index, count, major_step, minor_step, across, minor_steps(r, dn2, d.dm), value);
+  else
+    pattern_steps<kWidth>(frame, index, count, major_step, minor_step, across, minor_steps(r, dn2, d.dm), value,
+                          pattern, phase);
+}
+
+// A line with both ends inside the clip (a thick one, its neighbours' ends
+// too): every step is drawn, and the ends' box, widened by the neighbours,
+// is its damage. A single point whose pattern bit is off touches nothing.
+template <int kWidth>
+void inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour, unsigned pattern) {
+  const Direction d = Direction::of(x1, y1, x2, y2);
+  if (d.dm == 0 && !(pattern & 0x8000)) return;
+  const i64 wx = d.x_major ? 0 : kWidth / 2, wy = d.x_major ? kWidth / 2 : 0;
+  touched(s, std::min(x1, x2) - wx, std::min(y1, y2) - wy, std::max(x1, x2) + wx, std::max(y1, y2) + wy);
+  draw_steps<kWidth>(s.pixels.data(), y1 * kScreenWidth + x1, d.dm + 1, d, d.dm, 0, to_pixel(colour), pattern);
+}
+
+// A short solid line with both ends inside the clip, the most common of
+// all: straight to its steps, which fit.
 void short_inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour) {
   const i64 adx = abs64(x2 - x1), ady = abs64(y2 - y1);
   const i64 sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? kScreenWidth : -kScreenWidth;
   const bool x_major = adx >= ady;
   const i64 dm = x_major ? adx : ady, dn2 = 2 * (x_major ? ady : adx);
   touched(s, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
-  MinorSteps mn;
-  minor_steps(dm, dn2, dm, dm + 1, mn);  // always fits: dm < 32
-  solid_steps(s.pixels.data(), y1 * kScreenWidth + x1, dm + 1, x_major ? sx : sy, x_major ? sy : sx, mn,
-              to_pixel(colour));
+  solid_steps<1>(s.pixels.data(), y1 * kScreenWidth + x1, dm + 1, x_major ? sx : sy, x_major ? sy : sx, 0,
+                 minor_steps(dm, dn2, dm), to_pixel(colour));
 }
 
 }  // namespace
@@ -207,81 +277,56 @@ void pattern_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, int
   if ((pattern & 0xFFFF) == 0xFFFF && abs64(x2 - x1) < 32 && abs64(y2 - y1) < 32 && c.contains(x1, y1) &&
       c.contains(x2, y2))
     return short_inside_line(s, x1, y1, x2, y2, colour);
-  const i64 adx = abs64(x2 - x1), ady = abs64(y2 - y1);
-  const int sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? 1 : -1;
-  const bool x_major = adx >= ady;
-  const i64 dm = x_major ? adx : ady, dn = x_major ? ady : adx;
-  const i64 m1 = x_major ? x1 : y1, n1 = x_major ? y1 : x1;
-  const int sm = x_major ? sx : sy, sn = x_major ? sy : sx;
-  const bool solid = (pattern & 0xFFFF) == 0xFFFF;
-  const bool inside = c.contains(x1, y1) && c.contains(x2, y2);
+  if (c.contains(x1, y1) && c.contains(x2, y2)) return inside_line<1>(s, x1, y1, x2, y2, colour, pattern);
+  const Direction d = Direction::of(x1, y1, x2, y2);
+  const i64 dm = d.dm, dn = d.dn;
+  const i64 m1 = d.x_major ? x1 : y1, n1 = d.x_major ? y1 : x1;
+  const int sm = d.sm, sn = d.sn;
   i64 first = 0, last = dm;
-  if (!inside) {
-    if (x_major)
-      visible_steps(x1, sx, dm, c.x0, c.x1, first, last);
-    else
-      visible_steps(y1, sy, dm, c.y0, c.y1, first, last);
-    if (first > last) return;
-  }
+  if (d.x_major)
+    visible_steps(x1, sm, dm, c.x0, c.x1, first, last);
+  else
+    visible_steps(y1, sm, dm, c.y0, c.y1, first, last);
+  if (first > last) return;
   if (dm == 0) {
     if (pattern & 0x8000) put(s, c, x1, y1, colour);
     return;
   }
-  const i64 den = 2 * dm;
   i64 q, r, q_last, r_last;
   minor_at(first, dn, dm, q, r);
   minor_at(last, dn, dm, q_last, r_last);
-  const i64 n_lo = x_major ? c.y0 : c.x0, n_hi = x_major ? c.y1 : c.x1;
+  const i64 n_lo = d.x_major ? c.y0 : c.x0, n_hi = d.x_major ? c.y1 : c.x1;
   // The pixels lie between the first and the last visible step: that box,
   // its minor side clipped, is what the line may touch.
   const i64 n_from = std::max(std::min(n1 + sn * q, n1 + sn * q_last), n_lo);
   const i64 n_to = std::min(std::max(n1 + sn * q, n1 + sn * q_last), n_hi);
   if (n_from > n_to) return;
   const i64 m_from = std::min(m1 + sm * first, m1 + sm * last), m_to = std::max(m1 + sm * first, m1 + sm * last);
-  if (x_major)
+  if (d.x_major)
     touched(s, m_from, n_from, m_to, n_to);
   else
     touched(s, n_from, m_from, n_to, m_to);
   // Of the visible steps, those whose minor coordinate is inside the clip
   // too: the walk from the first of them needs no test.
   i64 from = first, to = last;
-  if (!inside) {
-    steps_within(dn, dm, sn > 0 ? n_lo - n1 : n1 - n_hi, sn > 0 ? n_hi - n1 : n1 - n_lo, from, to);
-    minor_at(from, dn, dm, q, r);
-  }
+  steps_within(dn, dm, sn > 0 ? n_lo - n1 : n1 - n_hi, sn > 0 ? n_hi - n1 : n1 - n_lo, from, to);
   if (from > to) return;
-  const i64 major_step = x_major ? sm : sm * kScreenWidth, minor_step = x_major ? sn * kScreenWidth : sn;
+  minor_at(from, dn, dm, q, r);
   const i64 n = n1 + sn * q, m = m1 + sm * from;
-  const i64 index = x_major ? n * kScreenWidth + m : m * kScreenWidth + n;
-  Pixel* const frame = s.pixels.data();
-  const Pixel value = to_pixel(colour);
-  if (solid && dn == 0 && x_major) {  // a level line is one span
-    std::memset(frame + (sm > 0 ? index : index - (to - from)), colour_of(value),
-                static_cast<std::size_t>(to - from + 1));
-    return;
-  }
-  const i64 count = to - from + 1;
-  MinorSteps mn;
-  if (solid && x_major && 4 * dn <= den)
-    shallow_walk(frame, index, count, sm, minor_step, r, 2 * dn, den, value);
-  else if (!minor_steps(r, 2 * dn, dm, count, mn))
-    solid ? walk<true>(frame, index, count, major_step, minor_step, r, 2 * dn, den, value, pattern, from)
-          : walk<false>(frame, index, count, major_step, minor_step, r, 2 * dn, den, value, pattern, from);
-  else if (solid)
-    solid_steps(frame, index, count, major_step, minor_step, mn, value);
-  else
-    pattern_steps(frame, index, count, major_step, minor_step, mn, value, pattern, from);
+  draw_steps<1>(s.pixels.data(), d.x_major ? n * kScreenWidth + m : m * kScreenWidth + n, to - from + 1, d, r,
+                from, to_pixel(colour), pattern);
 }
 
-// Thickness 3 is the line and its two neighbours across the major axis.
+// Thickness 3 is the line and its two neighbours across the major axis,
+// drawn in one walk when all three are inside the clip.
 void thick_line(Surface& s, const Clip& c, i64 x1, i64 y1, i64 x2, i64 y2, unsigned pattern) {
-  pattern_line(s, c, x1, y1, x2, y2, s.color, pattern);
-  if (s.line_settings.thickness != 3) return;
+  if (s.line_settings.thickness != 3) return pattern_line(s, c, x1, y1, x2, y2, s.color, pattern);
   const bool x_major = abs64(x2 - x1) >= abs64(y2 - y1);
-  for (int d : {-1, 1}) {
-    const i64 ox = x_major ? 0 : d, oy = x_major ? d : 0;
-    pattern_line(s, c, x1 + ox, y1 + oy, x2 + ox, y2 + oy, s.color, pattern);
-  }
+  const i64 ox = x_major ? 0 : 1, oy = x_major ? 1 : 0;
+  if (c.contains(std::min(x1, x2) - ox, std::min(y1, y2) - oy) &&
+      c.contains(std::max(x1, x2) + ox, std::max(y1, y2) + oy))
+    return inside_line<3>(s, x1, y1, x2, y2, s.color, pattern);
+  for (int w : {0, -1, 1}) pattern_line(s, c, x1 + w * ox, y1 + w * oy, x2 + w * ox, y2 + w * oy, s.color, pattern);
 }
 
 }  // namespace raster

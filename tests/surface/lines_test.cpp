@@ -119,13 +119,16 @@ TEST(SurfaceLines, PatternPhaseCountsFromTheFirstEnd) {
           const bool x_major = octant < 4;
           const long long dm = slope[0], dn = slope[1];
           const int sm = octant & 1 ? -1 : 1, sn = octant & 2 ? -1 : 1;
-          const long long dx = (x_major ? dm : dn) * (x_major ? sm : sn), dy = (x_major ? dn : dm) * (x_major ? sn : sm);
+          const long long dx = (x_major ? dm : dn) * (x_major ? sm : sn);
+          const long long dy = (x_major ? dn : dm) * (x_major ? sn : sm);
           const long long x1 = 320 - dx / 2, y1 = 240 - dy / 2;
           // The clip box cuts both ends at odd steps (a far line's ends are off the screen anyway).
-          const long long reach_x = std::min<long long>(std::llabs(dx), 600), reach_y = std::min<long long>(std::llabs(dy), 440);
-          const int left = cut ? static_cast<int>(320 - reach_x * 2 / 5 - 1) : 0, top = cut ? static_cast<int>(240 - reach_y * 2 / 5 - 1) : 0;
-          const int right = cut ? static_cast<int>(320 + reach_x / 3 + 1) : 639, bottom = cut ? static_cast<int>(240 + reach_y / 3 + 1) : 479;
-          SCOPED_TRACE(std::to_string(pattern) + ": " + std::to_string(dx) + "," + std::to_string(dy) + (cut ? " cut" : ""));
+          const int reach_x = static_cast<int>(std::min<long long>(std::llabs(dx), 600));
+          const int reach_y = static_cast<int>(std::min<long long>(std::llabs(dy), 440));
+          const int left = cut ? 320 - reach_x * 2 / 5 - 1 : 0, top = cut ? 240 - reach_y * 2 / 5 - 1 : 0;
+          const int right = cut ? 320 + reach_x / 3 + 1 : 639, bottom = cut ? 240 + reach_y / 3 + 1 : 479;
+          SCOPED_TRACE(std::to_string(pattern) + ": " + std::to_string(dx) + "," + std::to_string(dy) +
+                       (cut ? " cut" : ""));
           Surface s;
           s.setviewport(left, top, right, bottom, 1);
           s.setlinestyle(4, pattern, 1);
@@ -140,6 +143,49 @@ TEST(SurfaceLines, PatternPhaseCountsFromTheFirstEnd) {
           }
           EXPECT_GT(count_pixels(want), 0);
           EXPECT_TRUE(s.pixels == want.pixels);
+        }
+}
+
+// A thick line is the line and its two neighbours across the major axis,
+// pixels and damage alike, whether all three are inside the clip or the
+// clip's edge cuts one neighbour, two of them, or all three; solid and
+// patterned, in every direction, short and long.
+TEST(SurfaceLines, ThickLineIsItsThreeThinLines) {
+  struct Ends {
+    int x1, y1, x2, y2;
+  };
+  const Ends lines[] = {{100, 100, 300, 101}, {100, 100, 130, 115}, {100, 100, 110, 110}, {100, 100, 101, 160},
+                        {100, 100, 120, 180}, {100, 100, 100, 100}, {100, 100, 107, 100}, {100, 100, 100, 300}};
+  // Viewports whose left or top edge runs along the line's first end, one
+  // or two pixels off it, or far from it.
+  const int edges[] = {40, 99, 100, 101, 102};
+  for (unsigned pattern : {0xFFFFu, 0xCCCCu, 0x0001u})
+    for (const Ends& e : lines)
+      for (int flip = 0; flip < 4; ++flip)
+        for (int edge : edges) {
+          // Mirrored about (200, 200) across x, y or both, so the line runs every way.
+          const auto fx = [&](int x) { return flip & 1 ? 400 - x : x; };
+          const auto fy = [&](int y) { return flip & 2 ? 400 - y : y; };
+          const int x1 = fx(e.x1), y1 = fy(e.y1), x2 = fx(e.x2), y2 = fy(e.y2);
+          const int left = flip & 1 ? 0 : edge, top = flip & 2 ? 0 : edge;
+          const int right = flip & 1 ? 400 - edge : 639, bottom = flip & 2 ? 400 - edge : 479;
+          SCOPED_TRACE(std::to_string(pattern) + " (" + std::to_string(x1) + "," + std::to_string(y1) + ")-(" +
+                       std::to_string(x2) + "," + std::to_string(y2) + ") edge " + std::to_string(edge));
+          Surface thick, thin;
+          for (Surface* s : {&thick, &thin}) {
+            s->setviewport(left, top, right, bottom, 1);
+            s->damage.clear();
+          }
+          thick.setlinestyle(4, pattern, 3);
+          thick.line(x1 - left, y1 - top, x2 - left, y2 - top);
+          thin.setlinestyle(4, pattern, 1);
+          const bool x_major = std::abs(x2 - x1) >= std::abs(y2 - y1);
+          for (int w : {0, -1, 1}) {
+            const int ox = x_major ? 0 : w, oy = x_major ? w : 0;
+            thin.line(x1 + ox - left, y1 + oy - top, x2 + ox - left, y2 + oy - top);
+          }
+          EXPECT_TRUE(thick.pixels == thin.pixels);
+          EXPECT_EQ(thick.damage, thin.damage);
         }
 }
 
