@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/raster/surface.h"
@@ -31,12 +32,6 @@ i64 round_to(double v) {
   const double w = v + 0.5;
   const i64 i = static_cast<i64>(w);
   return static_cast<double>(i) > w ? i - 1 : i;
-}
-
-// v rounded down (without the library call, as round_to).
-i64 floor_of(double v) {
-  const i64 i = static_cast<i64>(v);
-  return static_cast<double>(i) > v ? i - 1 : i;
 }
 
 // round_to(across(r_other, t, r)) for t = first, first + 1, ... (t <= r),
@@ -390,7 +385,8 @@ void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepT
                      Plot&& plot) {
   const double diag = std::sqrt(static_cast<double>(rx) * rx + static_cast<double>(ry) * ry);
   const i64 by_columns = walk_limit(diag, rx), by_rows = walk_limit(diag, ry);
-  Offsets offsets;
+  // Kept from the call before: an arc's or a slice's circle is mostly drawn again.
+  thread_local Offsets offsets;
   walk(cx, c.x0, c.x1, by_columns, rx, ry, true, Cuts::of(sweep, rx, ry, true), offsets,
        [&](i64 u, i64 v) { return keep(u, v); }, pen, [&](P& p, i64 u, i64 v) { plot(p, cx + u, cy + v); });
   walk(cy, c.y0, c.y1, by_rows, ry, rx, false, Cuts::of(sweep, rx, ry, false), offsets,
@@ -599,25 +595,28 @@ void edge_end(i64 cx, i64 cy, i64 r, int deg, const SweepTest& sweep, bool start
   y = cy - round_to(static_cast<double>(r) * (start ? sweep.sin_start() : sweep.sin_end()));
 }
 
-// Fills the rows of the ellipse's inside with the fill style.
 // The half-widths round_to(across(rx, dy, ry)) of an ellipse's rows dy =
-// from..to (from <= to), by the integer recurrence over |dy| = near..far:
-// the rows lie in the clip, so there are at most a screen's height of them.
+// from..to (from <= to): the curve's offsets across the axis of ry for
+// |dy| = near..far (the rows lie in the clip, so a screen's height of them
+// at most). The table is kept from the call before, which mostly asked for
+// the same: a pie's slices, or a disc drawn again.
 class RowWidths {
  public:
-  RowWidths(i64 rx, i64 ry, i64 from, i64 to) {
-    near_ = from <= 0 && 0 <= to ? 0 : std::min(std::abs(from), std::abs(to));
-    const i64 far = std::max(std::abs(from), std::abs(to));
-    RoundedAcross width_of(rx, near_, ry);
-    for (i64 t = near_; t <= far; ++t, width_of.next()) w_[t - near_] = width_of.value();
+  RowWidths(i64 rx, i64 ry, i64 from, i64 to) : w_(kept()) {
+    const i64 near = from <= 0 && 0 <= to ? 0 : std::min(std::abs(from), std::abs(to));
+    w_.cover(near, std::max(std::abs(from), std::abs(to)), ry, rx);
   }
-  i64 operator()(i64 dy) const { return w_[std::abs(dy) - near_]; }
+  i64 operator()(i64 dy) const { return w_[std::abs(dy)]; }
 
  private:
-  i64 near_;
-  i64 w_[kScreenHeight + 1];
+  static Offsets& kept() {
+    thread_local Offsets widths;
+    return widths;
+  }
+  Offsets& w_;
 };
 
+// Fills the rows of the ellipse's inside with the fill style.
 void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
   const i64 top = std::max(cy - ry, c.y0), bottom = std::min(cy + ry, c.y1);
   if (top > bottom) return;
@@ -636,52 +635,58 @@ void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
 // otherwise (there the pixel's offset from the line is within the test's
 // margin); those pixels are asked one by one. A level edge (sine within
 // 1e-6 of zero) crosses no row but the centre's and takes a whole row or none.
-struct SliceEdge {
-  bool level = false;
-  bool keep_left = false;  // a pixel left of the intercept is on the slice's side
-  double run = 0;          // columns along the row per row down
-  double tol = 0;
-  bool level_keeps_up = false;  // a level edge's answer for the rows above the centre
-
-  // The edge at the direction whose sine and cosine these are.
-  SliceEdge(double sn, double cs, bool start, i64 r) {
-    level = !(std::fabs(sn) > 1e-6);
+// For discs of radius up to 2^16.
+class SliceEdge {
+ public:
+  // The edge at the direction whose sine and cosine these are, from the centre column cx.
+  SliceEdge(double sn, double cs, bool start, i64 cx, i64 r) : cx_(cx), r_(r) {
+    level_ = !(std::fabs(sn) > 1e-6);
     // The start keeps what lies counter-clockwise of it, the end what lies clockwise.
-    if (level) {
-      level_keeps_up = start ? cs > 0 : cs < 0;
+    if (level_) {
+      level_keeps_up_ = start ? cs > 0 : cs < 0;
       return;
     }
-    run = -cs / sn;
-    keep_left = start ? sn > 0 : sn < 0;
+    keep_left_ = start ? sn > 0 : sn < 0;
     // The test's margin is 1e-7 of |dx| + |dy| <= 2r + 2 in units of |sin|
-    // per column, with room to spare for the intercept's rounding.
-    tol = 3e-7 * static_cast<double>(2 * r + 4) / std::fabs(sn) + 1e-6;
+    // per column; tol leaves room beyond it for the intercept's rounding.
+    const double run = -cs / sn, tol = 3e-7 * static_cast<double>(2 * r + 4) / std::fabs(sn) + 1e-6;
+    // Intercepts in units of 2^-bits_ columns: |run| < 2^k (k <= 20, as |sin| > 1e-6) over
+    // up to 2^17 rows stays below 2^62, and the step's rounding, under
+    // 2^-(bits_ + 1) a row, stays far inside tol's room (over 4e-7 r / |sin|).
+    int k = 0;
+    while (static_cast<double>(i64{1} << k) <= std::fabs(run) + 1) ++k;
+    bits_ = 45 - k;
+    const double unit = static_cast<double>(i64{1} << bits_);
+    step_ = static_cast<i64>(std::llround(run * unit));
+    tol_ = static_cast<i64>(std::ceil(tol * unit)) + 1;
   }
 
-  // Row dy's columns x0..x1 as this edge splits them: kept_lo..kept_hi on
-  // the slice's side away from the intercept, band_lo..band_hi the ones to
-  // ask (either empty when lo > hi). Between them they cover the row.
-  struct Row {
-    i64 kept_lo, kept_hi, band_lo, band_hi;
-  };
-  // lo..hi: the columns within `tol` of the intercept (lo = hi + 1 when
-  // none), as bounds() gives them.
-  Row row(i64 lo, i64 hi, i64 dy, i64 x0, i64 x1) const {
-    if (level) return (dy < 0) == level_keeps_up ? Row{x0, x1, x1 + 1, x1} : Row{x1 + 1, x1, x1 + 1, x1};
-    if (keep_left) return {x0, std::min(lo - 1, x1), std::max(lo, x0), std::min(hi, x1)};
-    return {std::max(hi + 1, x0), x1, std::max(lo, x0), std::min(hi, x1)};
-  }
-  // For the rows dy = from..from + n - 1, ceil(at - tol) and floor(at + tol)
-  // of each row's intercept at: a loop of its own, with nothing in it to
-  // wait for, so the rows' conversions overlap.
-  void bounds(i64 cx, i64 from, i64 n, i64* lo, i64* hi) const {
-    if (level) return;
-    for (i64 k = 0; k < n; ++k) {
-      const double at = static_cast<double>(cx) + run * static_cast<double>(from + k);
-      lo[k] = -floor_of(-(at - tol));
-      hi[k] = floor_of(at + tol);
+  // Row dy's columns lo..hi within `tol` of its intercept (lo = hi + 1 when
+  // none). A level edge has none: lo lies past the disc where it keeps the
+  // row (it keeps what lies left), before the disc where it does not.
+  void near(i64 dy, i64& lo, i64& hi) const {
+    if (level_) {
+      lo = (dy < 0) == level_keeps_up_ ? cx_ + r_ + 1 : cx_ - r_ - 1;
+      hi = lo - 1;
+      return;
     }
+    const i64 at = step_ * dy;
+    lo = cx_ - ((tol_ - at) >> bits_);  // rounded up
+    hi = cx_ + ((at + tol_) >> bits_);  // rounded down
   }
+  // The ends of the columns on the slice's side, given the row's lo..hi,
+  // unclipped (the far one past any row).
+  i64 kept_from(i64 hi) const { return keep_left_ ? std::numeric_limits<i64>::min() : hi + 1; }
+  i64 kept_to(i64 lo) const { return keep_left_ ? lo - 1 : std::numeric_limits<i64>::max(); }
+
+ private:
+  i64 cx_, r_;
+  bool level_ = false;
+  bool keep_left_ = true;        // a pixel left of the intercept is on the slice's side
+  bool level_keeps_up_ = false;  // a level edge's answer for the rows above the centre
+  int bits_ = 0;
+  i64 step_ = 0;  // the intercept's move along the row per row down
+  i64 tol_ = 0;
 };
 
 // Fills the pixels of the disc of radius r whose angle lies in the sweep,
@@ -706,69 +711,69 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
   const i64 top = std::max({cy - r, c.y0, cy - static_cast<i64>(std::ceil(up)) - 2});
   const i64 bottom = std::min({cy + r, c.y1, cy - static_cast<i64>(std::floor(down)) + 2});
   if (top > bottom) return;
-  const SliceEdge start(sweep.sin_start(), sweep.cos_start(), true, r);
-  const SliceEdge end(sweep.sin_end(), sweep.cos_end(), false, r);
   SpanFill fill(s, c);
   const auto ask_each = [&](i64 y, i64 dy, i64 from, i64 to) {
     for (i64 x = from; x <= to; ++x)
       if (sweep.contains(x - cx, dy)) fill.span(y, x, x);
   };
-  // Fills from..to of row y but the columns of the two bands (asked apart).
-  const auto fill_outside = [&](i64 y, i64 from, i64 to, const SliceEdge::Row& a, const SliceEdge::Row& b) {
-    // The bands inside from..to, in order.
-    i64 cut_lo[2] = {a.band_lo, b.band_lo}, cut_hi[2] = {a.band_hi, b.band_hi};
-    if (cut_lo[1] < cut_lo[0]) {
-      std::swap(cut_lo[0], cut_lo[1]);
-      std::swap(cut_hi[0], cut_hi[1]);
-    }
-    for (int k = 0; k < 2 && from <= to; ++k) {
-      if (cut_lo[k] > cut_hi[k] || cut_hi[k] < from || cut_lo[k] > to) continue;
-      if (from < cut_lo[k]) fill.span(y, from, cut_lo[k] - 1);
-      from = cut_hi[k] + 1;
-    }
-    if (from <= to) fill.span(y, from, to);
-  };
   const RowWidths widths(r, r, top - cy, bottom - cy);
-  // Each edge's columns near its intercept, row by row (rows - 1 at most a screen's height).
-  const i64 rows = bottom - top + 1;
-  i64 near_lo[2][kScreenHeight + 1], near_hi[2][kScreenHeight + 1];
-  start.bounds(cx, top - cy, rows, near_lo[0], near_hi[0]);
-  end.bounds(cx, top - cy, rows, near_lo[1], near_hi[1]);
+  if (r > kSideRadius) {
+    for (i64 y = top; y <= bottom; ++y) {
+      const i64 w = widths(y - cy);
+      ask_each(y, y - cy, std::max(cx - w, c.x0), std::min(cx + w, c.x1));
+    }
+    fill.finish(s);
+    return;
+  }
+  const SliceEdge start(sweep.sin_start(), sweep.cos_start(), true, cx, r);
+  const SliceEdge end(sweep.sin_end(), sweep.cos_end(), false, cx, r);
+  // Fills from..to of a row (inside the clip) but the columns of the edges'
+  // bands lo..hi, which are asked apart.
+  const auto fill_outside = [&](i64 y, i64 from, i64 to, const i64 (&lo)[2], const i64 (&hi)[2]) {
+    const int first = lo[1] < lo[0] ? 1 : 0;  // the bands in order
+    for (const int k : {first, 1 - first}) {
+      if (lo[k] > hi[k] || hi[k] < from || lo[k] > to) continue;
+      if (from < lo[k]) fill.inside(y, from, lo[k] - 1);
+      from = hi[k] + 1;
+    }
+    if (from <= to) fill.inside(y, from, to);
+  };
   for (i64 y = top; y <= bottom; ++y) {
     const i64 dy = y - cy, w = widths(dy);
     const i64 x0 = std::max(cx - w, c.x0), x1 = std::min(cx + w, c.x1);
     if (x0 > x1) continue;
-    if (r > kSideRadius) {
-      ask_each(y, dy, x0, x1);
-      continue;
-    }
     if (dy == 0) {
       // Both edges meet here at the centre; on either side of it every
       // pixel lies at the same angle, so one pixel answers for its side.
       const i64 left = std::min(cx - 1, x1), right = std::max(cx + 1, x0);
-      if (x0 <= left && sweep.contains(x0 - cx, 0)) fill.span(y, x0, left);
+      if (x0 <= left && sweep.contains(x0 - cx, 0)) fill.inside(y, x0, left);
       if (x0 <= cx && cx <= x1) ask_each(y, 0, cx, cx);
-      if (right <= x1 && sweep.contains(right - cx, 0)) fill.span(y, right, x1);
+      if (right <= x1 && sweep.contains(right - cx, 0)) fill.inside(y, right, x1);
       continue;
     }
-    const i64 k = y - top;
-    const SliceEdge::Row a = start.row(near_lo[0][k], near_hi[0][k], dy, x0, x1);
-    const SliceEdge::Row b = end.row(near_lo[1][k], near_hi[1][k], dy, x0, x1);
+    i64 lo_a, hi_a, lo_b, hi_b;
+    start.near(dy, lo_a, hi_a);
+    end.near(dy, lo_b, hi_b);
+    // The columns on the slice's side of each edge.
+    const i64 from_a = std::max(x0, start.kept_from(hi_a)), to_a = std::min(x1, start.kept_to(lo_a));
+    const i64 from_b = std::max(x0, end.kept_from(hi_b)), to_b = std::min(x1, end.kept_to(lo_b));
     if (!wide) {
       // On the slice's side of both: one run (the bands lie outside it).
-      const i64 from = std::max(a.kept_lo, b.kept_lo), to = std::min(a.kept_hi, b.kept_hi);
-      if (from <= to) fill.span(y, from, to);
-    } else if (a.kept_lo > a.kept_hi || b.kept_lo > b.kept_hi || a.kept_hi + 1 < b.kept_lo ||
-               b.kept_hi + 1 < a.kept_lo) {
-      // On the slice's side of either, two runs apart (or one): each less the other's band.
-      if (a.kept_lo <= a.kept_hi) fill_outside(y, a.kept_lo, a.kept_hi, a, b);
-      if (b.kept_lo <= b.kept_hi) fill_outside(y, b.kept_lo, b.kept_hi, a, b);
+      const i64 from = std::max(from_a, from_b), to = std::min(to_a, to_b);
+      if (from <= to) fill.inside(y, from, to);
     } else {
-      fill_outside(y, std::min(a.kept_lo, b.kept_lo), std::max(a.kept_hi, b.kept_hi), a, b);
+      const i64 lo[2] = {lo_a, lo_b}, hi[2] = {hi_a, hi_b};
+      if (from_a > to_a || from_b > to_b || to_a + 1 < from_b || to_b + 1 < from_a) {
+        // On the slice's side of either, two runs apart (or one): each less the other's band.
+        if (from_a <= to_a) fill_outside(y, from_a, to_a, lo, hi);
+        if (from_b <= to_b) fill_outside(y, from_b, to_b, lo, hi);
+      } else {
+        fill_outside(y, std::min(from_a, from_b), std::max(to_a, to_b), lo, hi);
+      }
     }
     // The near-ties (one asked twice where the bands meet fills it twice alike).
-    ask_each(y, dy, a.band_lo, a.band_hi);
-    ask_each(y, dy, b.band_lo, b.band_hi);
+    if (lo_a <= hi_a) ask_each(y, dy, std::max(lo_a, x0), std::min(hi_a, x1));
+    if (lo_b <= hi_b) ask_each(y, dy, std::max(lo_b, x0), std::min(hi_b, x1));
   }
   fill.finish(s);
 }
