@@ -738,10 +738,11 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
     }
     if (from <= to) fill.inside(y, from, to);
   };
-  for (i64 y = top; y <= bottom; ++y) {
+  // Row y whole: its run or runs on the slice's side and its near-ties.
+  const auto fill_row = [&](i64 y) {
     const i64 dy = y - cy, w = widths(dy);
     const i64 x0 = std::max(cx - w, c.x0), x1 = std::min(cx + w, c.x1);
-    if (x0 > x1) continue;
+    if (x0 > x1) return;
     if (dy == 0) {
       // Both edges meet here at the centre; on either side of it every
       // pixel lies at the same angle, so one pixel answers for its side.
@@ -749,7 +750,7 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
       if (x0 <= left && sweep.contains(x0 - cx, 0)) fill.inside(y, x0, left);
       if (x0 <= cx && cx <= x1) ask_each(y, 0, cx, cx);
       if (right <= x1 && sweep.contains(right - cx, 0)) fill.inside(y, right, x1);
-      continue;
+      return;
     }
     i64 lo_a, hi_a, lo_b, hi_b;
     start.near(dy, lo_a, hi_a);
@@ -774,6 +775,33 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
     // The near-ties (one asked twice where the bands meet fills it twice alike).
     if (lo_a <= hi_a) ask_each(y, dy, std::max(lo_a, x0), std::min(hi_a, x1));
     if (lo_b <= hi_b) ask_each(y, dy, std::max(lo_b, x0), std::min(hi_b, x1));
+  };
+  if (wide) {
+    for (i64 y = top; y <= bottom; ++y) fill_row(y);
+    fill.finish(s);
+    return;
+  }
+  // A slice up to half the disc: most rows are one run, worked out for all
+  // of them in a loop with no pixel store (so the rows overlap) before
+  // they are stored; the centre's row and rows with near-ties go through
+  // fill_row.
+  const i64 rows = bottom - top + 1;  // at most a screen's height
+  i64 run_from[kScreenHeight], run_to[kScreenHeight];
+  bool whole[kScreenHeight];
+  for (i64 k = 0; k < rows; ++k) {
+    const i64 dy = top - cy + k, w = widths(dy);
+    i64 lo_a, hi_a, lo_b, hi_b;
+    start.near(dy, lo_a, hi_a);
+    end.near(dy, lo_b, hi_b);
+    run_from[k] = std::max({cx - w, c.x0, start.kept_from(hi_a), end.kept_from(hi_b)});
+    run_to[k] = std::min({cx + w, c.x1, start.kept_to(lo_a), end.kept_to(lo_b)});
+    whole[k] = dy != 0 && lo_a > hi_a && lo_b > hi_b;
+  }
+  for (i64 k = 0; k < rows; ++k) {
+    if (!whole[k])
+      fill_row(top + k);
+    else if (run_from[k] <= run_to[k])
+      fill.inside(top + k, run_from[k], run_to[k]);
   }
   fill.finish(s);
 }
