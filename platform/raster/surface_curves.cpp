@@ -146,6 +146,32 @@ double angle_of(i64 dx, i64 dy, i64 rx, i64 ry) {
   return a < 0 ? a + 360.0 : a;
 }
 
+// The cosine and sine of `deg` degrees; for the whole degrees 0..719 that
+// a sweep's ends take, from a table of the same formula's values worked
+// out once (two sines and cosines fewer an arc or a slice).
+void cos_sin(double deg, double& c, double& s) {
+  struct Table {
+    double cos[720], sin[720];
+    Table() {
+      for (int d = 0; d < 720; ++d) {
+        const double a = d * kPi / 180.0;
+        cos[d] = std::cos(a);
+        sin[d] = std::sin(a);
+      }
+    }
+  };
+  static const Table table;
+  const int d = static_cast<int>(deg);
+  if (deg >= 0 && deg < 720 && d == deg) {
+    c = table.cos[d];
+    s = table.sin[d];
+    return;
+  }
+  const double a = deg * kPi / 180.0;
+  c = std::cos(a);
+  s = std::sin(a);
+}
+
 // Whether the pixel at offset (dx, dy) lies in the sweep, exactly as
 // sweep.contains(angle_of(...)) says, mostly without the angle: by which side
 // of the start and end directions its vector lies. Away from the two lines
@@ -156,11 +182,8 @@ class SweepTest {
  public:
   SweepTest(const Sweep& w, i64 rx, i64 ry) : w_(w), rx_(rx), ry_(ry) {
     if (w.full) return;
-    const double s = w.start * kPi / 180.0, e = (w.start + w.span) * kPi / 180.0;
-    cs_ = std::cos(s);
-    ss_ = std::sin(s);
-    ce_ = std::cos(e);
-    se_ = std::sin(e);
+    cos_sin(w.start, cs_, ss_);
+    cos_sin(w.start + w.span, ce_, se_);
     wide_ = w.span > 180.0;
   }
   bool full() const { return w_.full; }
