@@ -657,45 +657,37 @@ void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
 // within `tol` columns of the intercept could the sweep's own test say
 // otherwise (there the pixel's offset from the line is within the test's
 // margin); those pixels are asked one by one. A level edge (sine within
-// 1e-6 of zero) crosses no row but the centre's and takes a whole row or none.
-// For discs of radius up to 2^16.
+// 1e-6 of zero) crosses no row but the centre's and takes a whole row or
+// none: it is taken as a line so steep that on each row its intercept lies
+// far past the disc, on the side it keeps where it keeps the row, with no
+// pixel to ask. For discs of radius up to 2^16.
 class SliceEdge {
  public:
   // The edge at the direction whose sine and cosine these are, from the centre column cx.
-  SliceEdge(double sn, double cs, bool start, i64 cx, i64 r) : cx_(cx), r_(r) {
-    level_ = !(std::fabs(sn) > 1e-6);
+  SliceEdge(double sn, double cs, bool start, i64 cx, i64 r) : cx_(cx) {
     // The start keeps what lies counter-clockwise of it, the end what lies clockwise.
-    if (level_) {
-      level_keeps_up_ = start ? cs > 0 : cs < 0;
+    if (!(std::fabs(sn) > 1e-6)) {
+      const bool keeps_up = start ? cs > 0 : cs < 0;  // the rows above the centre
+      step_ = (keeps_up ? -1 : 1) * (i64{1} << (20 + kBits));  // 2^20 columns a row
+      tol_ = -1;
       return;
     }
     keep_left_ = start ? sn > 0 : sn < 0;
     // The test's margin is 1e-7 of |dx| + |dy| <= 2r + 2 in units of |sin|
-    // per column; tol leaves room beyond it for the intercept's rounding.
+    // per column; tol leaves room beyond it (over 4e-7 r + 1e-6) for the
+    // intercept's rounding: the step's, under 2^-(kBits + 1) a row, comes to
+    // at most 3e-8 r over the disc's rows.
     const double run = -cs / sn, tol = 3e-7 * static_cast<double>(2 * r + 4) / std::fabs(sn) + 1e-6;
-    // Intercepts in units of 2^-bits_ columns: |run| < 2^k (k <= 20, as |sin| > 1e-6) over
-    // up to 2^17 rows stays below 2^62, and the step's rounding, under
-    // 2^-(bits_ + 1) a row, stays far inside tol's room (over 4e-7 r / |sin|).
-    int k = 0;
-    while (static_cast<double>(i64{1} << k) <= std::fabs(run) + 1) ++k;
-    bits_ = 45 - k;
-    const double unit = static_cast<double>(i64{1} << bits_);
+    constexpr double unit = static_cast<double>(i64{1} << kBits);
     step_ = static_cast<i64>(std::llround(run * unit));
     tol_ = static_cast<i64>(std::ceil(tol * unit)) + 1;
   }
 
-  // Row dy's columns lo..hi within `tol` of its intercept (lo = hi + 1 when
-  // none). A level edge has none: lo lies past the disc where it keeps the
-  // row (it keeps what lies left), before the disc where it does not.
+  // Row dy's columns lo..hi within `tol` of its intercept (lo > hi when none).
   void near(i64 dy, i64& lo, i64& hi) const {
-    if (level_) {
-      lo = (dy < 0) == level_keeps_up_ ? cx_ + r_ + 1 : cx_ - r_ - 1;
-      hi = lo - 1;
-      return;
-    }
     const i64 at = step_ * dy;
-    lo = cx_ - ((tol_ - at) >> bits_);  // rounded up
-    hi = cx_ + ((at + tol_) >> bits_);  // rounded down
+    lo = cx_ - ((tol_ - at) >> kBits);  // rounded up
+    hi = cx_ + ((at + tol_) >> kBits);  // rounded down
   }
   // The ends of the columns on the slice's side, given the row's lo..hi,
   // unclipped (the far one past any row).
@@ -703,12 +695,12 @@ class SliceEdge {
   i64 kept_to(i64 lo) const { return keep_left_ ? lo - 1 : std::numeric_limits<i64>::max(); }
 
  private:
-  i64 cx_, r_;
-  bool level_ = false;
-  bool keep_left_ = true;        // a pixel left of the intercept is on the slice's side
-  bool level_keeps_up_ = false;  // a level edge's answer for the rows above the centre
-  int bits_ = 0;
-  i64 step_ = 0;  // the intercept's move along the row per row down
+  // Intercepts are in units of 2^-kBits columns from the centre: |run| < 1e6
+  // (|sin| > 1e-6), or 2^20 for a level edge, over 2^16 rows stays below 2^61.
+  static constexpr int kBits = 24;
+  i64 cx_;
+  bool keep_left_ = true;  // a pixel left of the intercept is on the slice's side
+  i64 step_ = 0;           // the intercept's move along the row per row down
   i64 tol_ = 0;
 };
 
