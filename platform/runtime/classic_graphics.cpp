@@ -68,9 +68,20 @@ void closegraph() {
 }
 
 // Each call of the list: traced with its name and arguments, then drawn.
+// With a machine current and no trace open (the show's way) the call goes
+// straight on to the surface; the other way is a function of its own, so
+// the usual one keeps nothing across a call for it.
 #define TALVENIK_TRACE_ARGUMENTS(...) __VA_OPT__(, ) __VA_ARGS__
-#define TALVENIK_DEFINE_DRAWING_CALL(name, parameters, arguments) \
-  void name parameters { draw(#name TALVENIK_TRACE_ARGUMENTS arguments).name arguments; }
+#define TALVENIK_DEFINE_DRAWING_CALL(name, parameters, arguments)                       \
+  [[gnu::noinline, gnu::cold]] static void traced_##name parameters {                   \
+    draw(#name TALVENIK_TRACE_ARGUMENTS arguments).name arguments;                      \
+  }                                                                                     \
+  void name parameters {                                                                \
+    Machine* const m = machine_detail::current;                                         \
+    if (!m || m->trace.active()) [[unlikely]]                                           \
+      return traced_##name arguments;                                                   \
+    m->surface.name arguments;                                                          \
+  }
 TALVENIK_DRAWING_CALLS(TALVENIK_DEFINE_DRAWING_CALL)
 #undef TALVENIK_DEFINE_DRAWING_CALL
 #undef TALVENIK_TRACE_ARGUMENTS
