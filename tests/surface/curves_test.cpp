@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "platform/runtime/classic.h"
@@ -209,6 +210,54 @@ TEST(SurfaceCurves, PiesliceFillsTheSectorAndOutlinesIt) {
     ...f22f
     ...ffff
     .......)"));
+}
+
+// A slice's fill is the disc's pixels whose angle lies in the sweep: every
+// pixel of the filled disc clearly inside the sweep is filled (or drawn
+// over by the outline and edges), and no pixel clearly outside it or off
+// the disc is filled. Edges level, upright, diagonal and in between; slices
+// narrow, wide and through zero; small, middling and huge radii, whole and
+// cut by the clip.
+TEST(SurfaceCurves, PiesliceFillsExactlyItsSweepOfTheDisc) {
+  constexpr double kPi = 3.14159265358979323846, kClear = 1e-6;  // degrees
+  struct Sweep {
+    int start, end;  // 0 <= start < end < start + 360
+  };
+  const Sweep sweeps[] = {{0, 45},   {45, 90},  {90, 135},  {135, 180}, {180, 270}, {10, 11},   {0, 32},
+                          {327, 360}, {30, 300}, {300, 420}, {1, 359},   {0, 180},   {180, 360}, {261, 294}};
+  struct Disc {
+    int x, y, r;
+  };
+  const Disc discs[] = {{40, 40, 3}, {300, 240, 17}, {300, 240, 76}, {320, 200, 250}, {320, 60240, 60000}};
+  for (const bool clipped : {false, true})
+    for (const Disc& d : discs)
+      for (const Sweep& w : sweeps) {
+        Surface disc, pie;
+        for (Surface* s : {&disc, &pie}) {
+          if (clipped) s->setviewport(30, 20, 330, 250, 1);
+          s->setfillstyle(1, 4);
+          s->setcolor(15);
+        }
+        disc.fillellipse(d.x, d.y, d.r, d.r);
+        pie.pieslice(d.x, d.y, w.start, w.end, d.r);
+        const int cx = d.x + pie.viewport.left, cy = d.y + pie.viewport.top;
+        int wrong = 0;
+        for (int y = 0; y < kScreenHeight; ++y)
+          for (int x = 0; x < kScreenWidth; ++x) {
+            const unsigned got = colour_of(pie.pixels[static_cast<std::size_t>(y * kScreenWidth + x)]);
+            const bool in_disc = colour_of(disc.pixels[static_cast<std::size_t>(y * kScreenWidth + x)]) != 0;
+            if (!in_disc || (x == cx && y == cy)) {
+              wrong += got == 4;
+              continue;
+            }
+            const double deg = std::atan2(static_cast<double>(cy - y), static_cast<double>(x - cx)) * 180 / kPi;
+            const double from_start = std::fmod(deg - w.start + 720, 360), span = w.end - w.start;
+            const bool inside = from_start > kClear && from_start < span - kClear;
+            const bool outside = from_start > span + kClear && from_start < 360 - kClear;
+            wrong += (inside && got != 4 && got != 15) || (outside && got == 4);
+          }
+        EXPECT_EQ(wrong, 0) << "radius " << d.r << " sweep " << w.start << ".." << w.end << (clipped ? " clipped" : "");
+      }
 }
 
 TEST(SurfaceCurves, HugeRadiiClipWithoutWalkingTheCurve) {
