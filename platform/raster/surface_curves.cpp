@@ -585,7 +585,11 @@ void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, con
   }
   Pen pen(s, c, s.color);
   if (!thick) {
-    ellipse_outline(c, cx, cy, rx, ry, sweep, keep, pen, [](Pen& p, i64 x, i64 y) { p.put(x, y); });
+    // Wholly inside the clip, every pixel it keeps is stored without a test.
+    if (c.contains(cx - rx, cy - ry) && c.contains(cx + rx, cy + ry))
+      ellipse_outline(c, cx, cy, rx, ry, sweep, keep, pen, [](Pen& p, i64 x, i64 y) { p.store(x, y); });
+    else
+      ellipse_outline(c, cx, cy, rx, ry, sweep, keep, pen, [](Pen& p, i64 x, i64 y) { p.put(x, y); });
   } else {
     // A thick outline just outside the clip still reaches into it.
     const Clip walk{c.x0 - 1, c.y0 - 1, c.x1 + 1, c.y1 + 1};
