@@ -316,22 +316,31 @@ struct Edge {
   }
 };
 
+// An edge's crossing of the current row.
 struct Crossing {
   double key;  // for ordering; equal crossings give equal keys
   i64 x;       // floor of the crossing
   bool fraction;
+  std::uint32_t edge;  // the edge's place in the polygon's list: equal keys keep that order
+
+  bool before(const Crossing& o) const { return key < o.key || (key == o.key && edge < o.edge); }
 };
 
 }  // namespace
 
 // Even-odd fill of the rows through pixel centres, then the closed outline.
 // An edge covers the rows from its upper end to just above its lower end.
+// The crossings are kept from row to row, edges joining at their first row
+// and leaving after their last, so each row's sort starts from the order
+// of the row above and has little to move.
 void Surface::fillpoly(int numpoints, const int* points) {
   if (!points || numpoints < 2) return;
   const Clip c = clip_of(*this);
   thread_local std::vector<Edge> edge_store;
+  thread_local std::vector<std::uint32_t> by_top_store;
   thread_local std::vector<Crossing> crossing_store;
   std::vector<Edge>& edges = edge_store;
+  std::vector<std::uint32_t>& by_top = by_top_store;
   std::vector<Crossing>& xs = crossing_store;
   edges.clear();
   const auto px = [&](int i) { return abs_x(*this, points[2 * i]); };
@@ -350,18 +359,37 @@ void Surface::fillpoly(int numpoints, const int* points) {
     top = std::min(top, edges.back().top);
     bottom = std::max(bottom, std::min(yb - 1, c.y1));
   }
+  // The edges in the order they join: by their first row (a polygon has few).
+  by_top.clear();
+  for (std::uint32_t k = 0; k < edges.size(); ++k) {
+    by_top.push_back(k);
+    for (std::size_t j = k; j > 0 && edges[by_top[j]].top < edges[by_top[j - 1]].top; --j)
+      std::swap(by_top[j], by_top[j - 1]);
+  }
+  xs.clear();
+  std::size_t joining = 0;  // the next edge in by_top to join
+  i64 leaving = bottom + 1;  // the first row past a crossing edge's last
   SpanFill fill(*this, c);
   for (i64 y = top; y <= bottom; ++y) {
-    xs.clear();
-    for (Edge& e : edges) {
-      if (y < e.top || y >= e.bottom) continue;
-      xs.push_back({static_cast<double>(e.x) + static_cast<double>(e.rem) / static_cast<double>(e.dy), e.x,
-                    e.rem != 0});
+    if (y >= leaving) {
+      std::size_t kept = 0;
+      for (const Crossing& k : xs)
+        if (y < edges[k.edge].bottom) xs[kept++] = k;
+      xs.resize(kept);
+    }
+    for (; joining < by_top.size() && edges[by_top[joining]].top == y; ++joining)
+      xs.push_back({0, 0, false, by_top[joining]});
+    leaving = bottom + 1;
+    for (Crossing& k : xs) {
+      Edge& e = edges[k.edge];
+      k.key = static_cast<double>(e.x) + static_cast<double>(e.rem) / static_cast<double>(e.dy);
+      k.x = e.x;
+      k.fraction = e.rem != 0;
+      leaving = std::min(leaving, e.bottom);
       e.advance();
     }
-    // A row crosses few edges: insertion sort.
     for (std::size_t k = 1; k < xs.size(); ++k)
-      for (std::size_t j = k; j > 0 && xs[j].key < xs[j - 1].key; --j) std::swap(xs[j], xs[j - 1]);
+      for (std::size_t j = k; j > 0 && xs[j].before(xs[j - 1]); --j) std::swap(xs[j], xs[j - 1]);
     for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
       const i64 l = xs[k].x + (xs[k].fraction ? 1 : 0), r = xs[k + 1].x;
       if (l <= r) fill.span(y, l, r);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <deque>
 #include <random>
+#include <vector>
 
 #include "platform/raster/surface.h"
 #include "platform/raster/surface_raster.h"
@@ -279,6 +280,57 @@ TEST(SurfaceFillpoly, ConcaveShapesFillEachSpan) {
     12111121
     12222221
     11111111)"));
+}
+
+// The fill alone (the outline's line pattern draws nothing) where edges
+// end and begin on the same row, cross each other, or end at a vertex
+// inside the polygon's rows: the crossings carried from row to row must
+// lose each edge after its last row and take each new one at its first.
+TEST(SurfaceFillpoly, RowsWhereEdgesEndBeginAndCross) {
+  struct Case {
+    const char* name;
+    std::vector<int> points;
+    const char* art;
+  };
+  const Case cases[] = {
+      {"a notch in the left side", {0, 0, 8, 0, 8, 8, 0, 8, 4, 4}, R"(
+        222222222..
+        .22222222..
+        ..2222222..
+        ...222222..
+        ....22222..
+        ...222222..
+        ..2222222..
+        .22222222..
+        ...........)"},
+      {"a bow-tie", {0, 0, 9, 7, 9, 0, 0, 7}, R"(
+        2........2.
+        22......22.
+        222....222.
+        2222..2222.
+        2222..2222.
+        222....222.
+        22......22.
+        ...........)"},
+      {"an arrow, its head's edges ending where the shaft's begin", {4, 0, 9, 5, 6, 5, 6, 9, 2, 9, 2, 5, 0, 5}, R"(
+        ....2......
+        ....22.....
+        ...2222....
+        ..222222...
+        .22222222..
+        ..22222....
+        ..22222....
+        ..22222....
+        ..22222....
+        ...........)"},
+  };
+  for (const Case& k : cases) {
+    Surface s;
+    s.setlinestyle(4, 0, 1);
+    s.setfillstyle(1, 2);
+    s.fillpoly(static_cast<int>(k.points.size() / 2), k.points.data());
+    EXPECT_TRUE(pixels_match(s, 0, 0, k.art)) << k.name;
+  }
 }
 
 TEST(SurfaceFillpoly, FarCoordinatesAndDegenerateInput) {
