@@ -101,12 +101,21 @@ expect_centred "small pane" 60 20
 tm resize-window -x 60 -y 40
 expect_centred "tall pane" 60 40
 tm resize-window -x 60 -y 20
+expect_centred "small pane again" 60 20
 
 # 2b. Another program clears the screen (as `clear` typed in a shell sharing
 #     the terminal would): the picture comes back by itself within seconds.
+#     tmux takes the clear in its own time, so the pane is looked at until
+#     it shows it (the resize's picture is settled first, so that no late
+#     repaint can come after the clear).
 printf '\033[H\033[2J' > "$(tm display -p '#{pane_tty}')"
-capture
-case "$(row_colours 1)" in "" | 0) ;; *) fail "the clear did not reach the pane: row 1 shows '$(row_colours 1)'" ;; esac
+cleared=no
+for _ in $(seq 30); do
+  capture
+  case "$(row_colours 1)" in "" | 0) cleared=yes; break ;; esac
+  sleep 0.1
+done
+[ $cleared = yes ] || fail "the clear did not reach the pane: row 1 shows '$(row_colours 1)'"
 expect_rows "after a clear" "1:0 1 2 3" "18:0 12 13 14 15"
 
 # 3. Keys, a lone Escape among them; 'q' ends the driver with status 0 and
