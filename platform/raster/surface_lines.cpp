@@ -267,6 +267,18 @@ void short_inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour) {
                  minor_steps(dm, dn2, dm), to_pixel(colour));
 }
 
+// A solid thin rectangle wholly inside the clip: the pixels of its four
+// sides, its two rows and its two columns, and its box the damage.
+void inside_outline(Surface& s, i64 l, i64 t, i64 r, i64 b, int colour) {
+  const i64 x0 = std::min(l, r), y0 = std::min(t, b), w = abs64(r - l), h = abs64(b - t);
+  touched(s, x0, y0, x0 + w, y0 + h);
+  Pixel* const p = s.pixels.data() + y0 * kScreenWidth + x0;
+  const Pixel value = to_pixel(colour);
+  store_run(p, w + 1, value);
+  store_run(p + h * kScreenWidth, w + 1, value);
+  for (i64 y = 1; y < h; ++y) p[y * kScreenWidth] = p[y * kScreenWidth + w] = value;
+}
+
 }  // namespace
 
 // Pixel i of the line lies at major = m1 + sm * i and minor = n1 + sn * round(i * dn / dm),
@@ -352,6 +364,8 @@ void Surface::rectangle(int left, int top, int right, int bottom) {
   // Thick sides are centred on the outline; the top and bottom reach one
   // pixel further so the outer corners are square.
   const i64 out = line_settings.thickness == 3 ? (l <= r ? 1 : -1) : 0;
+  if (out == 0 && (line_settings.pattern & 0xFFFF) == 0xFFFF && c.contains(l, t) && c.contains(r, b))
+    return inside_outline(*this, l, t, r, b, color);
   styled_line(*this, c, l - out, t, r + out, t);
   styled_line(*this, c, r, t, r, b);
   styled_line(*this, c, r + out, b, l - out, b);

@@ -249,6 +249,36 @@ TEST(SurfaceLines, ThickRectangleHasSquareCorners) {
     ...........)"));
 }
 
+// A thin rectangle is its four sides drawn as lines, top, right, bottom,
+// left, pixels and damage alike: corners given in either order, a single
+// row, column or point, inside the clip, on its edges and cut by it, solid
+// and patterned (each side's pattern starts at its own first corner).
+TEST(SurfaceLines, ThinRectangleIsItsFourSides) {
+  const int boxes[][4] = {{10, 10, 25, 18}, {25, 18, 10, 10}, {10, 18, 25, 10}, {10, 10, 10, 30}, {10, 10, 40, 10},
+                          {12, 12, 12, 12}, {0, 0, 99, 59},   {-5, 20, 30, 70},  {95, -3, 120, 40}, {13, 14, 14, 15}};
+  for (unsigned pattern : {0xFFFFu, 0xCCCCu})
+    for (int thickness : {1, 2})
+      for (const auto& box : boxes) {
+        const int l = box[0], t = box[1], r = box[2], b = box[3];
+        SCOPED_TRACE(std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," + std::to_string(b) +
+                     " pattern " + std::to_string(pattern) + " thickness " + std::to_string(thickness));
+        Surface rect, sides;
+        for (Surface* s : {&rect, &sides}) {
+          s->setviewport(0, 0, 99, 59, 1);
+          s->setlinestyle(4, pattern, thickness);
+          s->setcolor(9);
+          s->damage.clear();
+        }
+        rect.rectangle(l, t, r, b);
+        sides.line(l, t, r, t);
+        sides.line(r, t, r, b);
+        sides.line(r, b, l, b);
+        sides.line(l, b, l, t);
+        EXPECT_TRUE(rect.pixels == sides.pixels);
+        EXPECT_EQ(rect.damage, sides.damage);
+      }
+}
+
 TEST(SurfaceLines, RectangleAndDrawpoly) {
   Surface s;
   s.setcolor(2);
