@@ -5,6 +5,17 @@
 
 namespace talvenik {
 
+// One pass's pixels, on the copy of the library that pixel_loop keeps: z, sx
+// and cx stay in registers, and the library gets their last values back.
+template <class Pixels>
+void SceneOne::fractal_pass(const EscapeTimes& times, Pixels& px) {
+  for (z = 1; z <= 419; z++)
+    for (sx = 1.0; sx < 550.0; sx += 1.0) {
+      cx = times.at(z, to_int(sx));
+      px.putpixel(to_int(sx + 50.0 - 20.0), z + 20, cx + cz);
+    }
+}
+
 void SceneOne::fract_analysis() {
   cz = random(50);  // colour offset
   setcolor(c + 5);  // c as the last routine of this library left it
@@ -18,13 +29,7 @@ void SceneOne::fract_analysis() {
   // first show's pass (escape_times.h).
   static const EscapeTimes pass1(4.0, 8), pass2(8.0, 16);
   const auto pass = [this](const EscapeTimes& times) {
-    pixel_loop([&](auto& px) {
-      for (z = 1; z <= 419; z++)
-        for (sx = 1.0; sx < 550.0; sx += 1.0) {
-          cx = times.at(z, to_int(sx));
-          px.putpixel(to_int(sx + 50.0 - 20.0), z + 20, cx + cz);
-        }
-    });
+    pixel_loop(*this, [&](SceneOne& s, auto& px) { s.fractal_pass(times, px); });
   };
   pass(pass1);
   pass(pass2);

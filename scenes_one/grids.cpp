@@ -4,6 +4,22 @@
 
 namespace talvenik {
 
+// Every pixel of each 30-pixel strip is written again; black ones take the
+// strip's colour, which may itself be black. (On the copy of the library
+// that pixel_loop keeps, so x, k, j, c and cx stay in registers.)
+template <class Pixels>
+void SceneOne::recolour_strips(Pixels& px) {
+  for (x = 1; x <= 18; x++) {
+    c = random(15);
+    for (k = 30; k <= 450; k++)
+      for (j = 30 * x; j <= 30 * x + 29; j++) {
+        cx = px.getpixel(j, k);
+        if (cx == 0) cx = c;
+        px.putpixel(j, k, cx);
+      }
+  }
+}
+
 void SceneOne::square_pattern() {
   setcolor(0);
   line(30, 441, 580, 441);  // removes the frame's bottom line there
@@ -23,19 +39,7 @@ void SceneOne::square_pattern() {
     setfillstyle(j, j + 1);
     floodfill(cx + 30, cy + 30, c + 1);
   }
-  // Every pixel of each 30-pixel strip is written again; black ones take the
-  // strip's colour, which may itself be black.
-  pixel_loop([&](auto& px) {
-    for (x = 1; x <= 18; x++) {
-      c = random(15);
-      for (k = 30; k <= 450; k++)
-        for (j = 30 * x; j <= 30 * x + 29; j++) {
-          cx = px.getpixel(j, k);
-          if (cx == 0) cx = c;
-          px.putpixel(j, k, cx);
-        }
-    }
-  });
+  pixel_loop(*this, [](SceneOne& s, auto& px) { s.recolour_strips(px); });
 }
 
 void SceneOne::color_boxes() {

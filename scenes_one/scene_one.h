@@ -12,6 +12,8 @@
 
 namespace talvenik {
 
+class EscapeTimes;
+
 struct SceneOne {
   // Scratch variables (16-bit ints).
   Int j = 0;
@@ -49,6 +51,7 @@ struct SceneOne {
   void bar_graph();
   // Grids, number flashes, fractal and sweeps.
   void square_pattern();
+  template <class Pixels> void recolour_strips(Pixels& px);
   void abs_straight();
   void color_boxes();
   void number_matrix();
@@ -56,6 +59,7 @@ struct SceneOne {
   void quick_numbers();
   void trend_line();
   void fract_analysis();
+  template <class Pixels> void fractal_pass(const EscapeTimes& times, Pixels& px);
   void spin_rect();
   void draw_star(Int cz, Int cy);
   void focal_disp(Int cx, Int cy);

@@ -90,22 +90,26 @@ void SceneTwo::diagonal_blank() {
 
 // Column k2 is read from the tear line c2 down and written one column to
 // the left, c4 lower; the next step writes into column k2 only after this
-// one has read it.
+// one has read it. (On the copy of the library that pixel_loop keeps, so
+// k2, j2, c2 and c3 stay in registers.)
+template <class Pixels>
+void SceneTwo::tear_columns(Pixels& px) {
+  for (k2 = 30; k2 <= 579; k2++) {
+    c2 += random(5) - 2;
+    for (j2 = c2; j2 <= 440; j2++) {
+      c3 = px.getpixel(k2, j2);
+      px.putpixel(k2 - 1, j2 + c4, c3);
+    }
+    px.putpixel(k2 - 1, c2, 15);  // the tear edge
+    for (j2 = c2 + 1; j2 <= c2 + c4 - 1; j2++) px.putpixel(k2 - 1, j2, c1 + 1);
+  }
+}
+
 void SceneTwo::tear_screen() {
   c2 = 250;
   c4 = random(80) + 30;  // the drop
   c1 = random(15);
-  pixel_loop([&](auto& px) {
-    for (k2 = 30; k2 <= 579; k2++) {
-      c2 += random(5) - 2;
-      for (j2 = c2; j2 <= 440; j2++) {
-        c3 = px.getpixel(k2, j2);
-        px.putpixel(k2 - 1, j2 + c4, c3);
-      }
-      px.putpixel(k2 - 1, c2, 15);  // the tear edge
-      for (j2 = c2 + 1; j2 <= c2 + c4 - 1; j2++) px.putpixel(k2 - 1, j2, c1 + 1);
-    }
-  });
+  pixel_loop(*this, [](SceneTwo& s, auto& px) { s.tear_columns(px); });
 }
 
 }  // namespace talvenik

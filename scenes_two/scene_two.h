@@ -90,6 +90,7 @@ struct SceneTwo {
   // Overlay and effect scenes.
   void pop_up();
   void tear_screen();
+  template <class Pixels> void tear_columns(Pixels& px);
   void pertb_exam();
   void bogo_back();
   void bogo_titles();
