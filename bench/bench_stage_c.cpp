@@ -4,7 +4,9 @@
 // the full test picture. Beside each, a plain loop reads and writes the same
 // pixels of the frame buffer directly, with the same draws (goal: the value
 // within 3x of it), and a loop of plain locals makes the same classic calls
-// (what the calls cost without the frame state's variables).
+// (what the calls cost without the frame state's variables). Both draw the
+// value's caption and axes first by the classic calls, as the value does, so
+// that the ratio is the pixels' alone.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -15,6 +17,7 @@
 #include "shell/backdrop.h"
 #include "show/show.h"
 #include "show/stage.h"
+#include "show/stage_c/steps.h"
 
 namespace talvenik {
 namespace {
@@ -26,20 +29,27 @@ struct ClassicCalls {
   int get(int x, int y) const { return static_cast<int>(getpixel(x, y)); }
 };
 
-// Each value's pixels in its order, with its draws, through get and put.
+// Each value's caption and axes, then its pixels in its order, with its
+// draws, through get and put.
 struct Mirror {
+  static void frame() { stage_c::effect_caption("Reverse Y Matrix"); }
   template <class P> void operator()(P& p) const {
     for (int k = 30; k <= 578; k++)
       for (int j = 30; j <= 440; j++) p.put(k - 1, 471 - j, p.get(k, j));
   }
 };
 struct Ghost {
+  static void frame() { stage_c::effect_caption("Reference Point Lost"); }
   template <class P> void operator()(P& p) const {
     for (int k = 30; k <= 584; k++)
       for (int j = 30; j <= 428; j += 2) p.put(k - 1, j - 3, p.get(k, j));
   }
 };
 struct Recolour {
+  static void frame() {
+    stage_c::effect_caption("Offset Z Reference");
+    axes_in(0);
+  }
   template <class P> void operator()(P& p) const {
     const int cy = p.random(16);
     for (int k = 30; k <= 440; k++)
@@ -47,6 +57,10 @@ struct Recolour {
   }
 };
 struct Drip {
+  static void frame() {
+    stage_c::effect_caption("Freezing Data Set");
+    axes_in(0);
+  }
   template <class P> void operator()(P& p) const {
     for (int k = 30; k <= 440; k++)
       for (int j = 30; j <= 579; j++)
@@ -58,6 +72,7 @@ struct Drip {
   }
 };
 struct Grid {
+  static void frame() { axes_in(0); }
   template <class P> void operator()(P& p) const {
     const int cy = p.random(16), cw = p.random(10) + 2;
     for (int k = 30; k < 441; k += cw)
@@ -79,12 +94,15 @@ void run_value(benchmark::State& state, int value) {
   }
 }
 
+// The caption and axes on the machine, the pixels in a frame of their own.
 template <class Effect>
 void run_plain_loop(benchmark::State& state, Effect effect) {
+  HeadlessMachine h;
   PlainFrame p;
-  const Frame picture = backdrop_picture();
   for (auto _ : state) {
-    p.restart(state, picture);
+    h.restart(state);
+    p.restart(state, h.picture);
+    effect.frame();
     effect(p);
     benchmark::DoNotOptimize(p.frame.data());
   }
@@ -96,6 +114,7 @@ void run_classic_calls(benchmark::State& state, Effect effect) {
   ClassicCalls calls;
   for (auto _ : state) {
     h.restart(state);
+    effect.frame();
     effect(calls);
     benchmark::DoNotOptimize(h.m.surface.pixels.data());
   }
