@@ -19,18 +19,20 @@ void wave_at(Int k, Int j, double& angle, double& sinofA) {
 }  // namespace
 
 // The rows grow longer with k; what lies beyond x = 639 is clipped.
-void sloped_sine_sheet(FrameState& f) {
-  double angle = 0.0, sinofA = 0.0;
-  f.cz = random(150);
-  f.c = random(5);
-  setcolor(f.c + 8);
-  f.cx = random(40);
-  for (f.k = 0; f.k <= 298; f.k += 2)
-    for (f.j = 30; f.j <= f.k + 579; f.j++) {
-      wave_at(f.k, f.j, angle, sinofA);
-      f.cy = to_int(100.0 - f.cx * (sinofA / 2.0));
-      putpixel(f.j, f.cy + f.k + f.cz + f.j / 5 - 100, f.c + 8);
-    }
+void sloped_sine_sheet(FrameState& state) {
+  state.cz = random(150);
+  state.c = random(5);
+  setcolor(state.c + 8);
+  state.cx = random(40);
+  pixel_loop(state, [](FrameState& f, auto& px) {
+    double angle = 0.0, sinofA = 0.0;
+    for (f.k = 0; f.k <= 298; f.k += 2)
+      for (f.j = 30; f.j <= f.k + 579; f.j++) {
+        wave_at(f.k, f.j, angle, sinofA);
+        f.cy = to_int(100.0 - f.cx * (sinofA / 2.0));
+        px.putpixel(f.j, f.cy + f.k + f.cz + f.j / 5 - 100, f.c + 8);
+      }
+  });
 }
 
 // The sine of the integer index itself: a scattered band, not a smooth wave.
@@ -82,27 +84,29 @@ void marching_cosine_hoops(FrameState& f) {
 
 // Forty waves, each erased 10 ms after it is traced; cw is drawn but the
 // drawing never uses it. The caption stays 100 ms before the stage ends.
-void harmonic_wave_scan(FrameState& f) {
-  double angle = 0.0, sinofA = 0.0;
-  const auto wave = [&](int colour) {
-    for (f.j = 30; f.j <= 579; f.j++) {
-      wave_at(f.k, f.j, angle, sinofA);
-      f.cy = to_int(100.0 - (f.cx + 50) * sinofA);
-      putpixel(f.j, f.cy + f.cz, colour);
-    }
+void harmonic_wave_scan(FrameState& state) {
+  const auto wave = [&state](int colour) {
+    pixel_loop(state, [colour](FrameState& f, auto& px) {
+      double angle = 0.0, sinofA = 0.0;
+      for (f.j = 30; f.j <= 579; f.j++) {
+        wave_at(f.k, f.j, angle, sinofA);
+        f.cy = to_int(100.0 - (f.cx + 50) * sinofA);
+        px.putpixel(f.j, f.cy + f.cz, colour);
+      }
+    });
   };
-  f.cz = random(150);
-  f.c = random(5);
-  setcolor(f.c + 8);
-  f.cw = random(40);
-  f.cx = random(100);
-  for (f.k = 0; f.k <= 39; f.k++) {
-    wave(f.c + 8);
+  state.cz = random(150);
+  state.c = random(5);
+  setcolor(state.c + 8);
+  state.cw = random(40);
+  state.cx = random(100);
+  for (state.k = 0; state.k <= 39; state.k++) {
+    wave(state.c + 8);
     delay(10);
     setcolor(0);
     wave(0);
   }
-  setcolor(f.c + 8);
+  setcolor(state.c + 8);
   moveto(240, 445);
   outtext("Harmonic Oscillation Observed");
   delay(100);
@@ -110,17 +114,19 @@ void harmonic_wave_scan(FrameState& f) {
 
 // cw waves (none for 0) whose amplitude j + 50 grows to 629 pixels: most of
 // every wave lies off the screen.
-void swelling_sine_stack(FrameState& f) {
-  double angle = 0.0, sinofA = 0.0;
-  f.c = random(5);
-  setcolor(f.c + 8);
-  f.cw = random(40);
-  for (f.k = 0; f.k <= f.cw - 1; f.k++)
-    for (f.j = 30; f.j <= 579; f.j++) {
-      wave_at(f.k, f.j, angle, sinofA);
-      f.cy = to_int(100.0 - (f.j + 50) * sinofA);
-      putpixel(f.j, f.cy + f.cw, f.c + 8);
-    }
+void swelling_sine_stack(FrameState& state) {
+  state.c = random(5);
+  setcolor(state.c + 8);
+  state.cw = random(40);
+  pixel_loop(state, [](FrameState& f, auto& px) {
+    double angle = 0.0, sinofA = 0.0;
+    for (f.k = 0; f.k <= f.cw - 1; f.k++)
+      for (f.j = 30; f.j <= 579; f.j++) {
+        wave_at(f.k, f.j, angle, sinofA);
+        f.cy = to_int(100.0 - (f.j + 50) * sinofA);
+        px.putpixel(f.j, f.cy + f.cw, f.c + 8);
+      }
+  });
 }
 
 }  // namespace talvenik::stage_b
