@@ -75,25 +75,33 @@ void SceneTwo::cross_dots() {
 // A hundred dots as (x, y, colour) in var3, dot i at j2 = 3i. The
 // coordinates are 32-bit, so a dot pushed off the top or left keeps going
 // away and never wraps back onto the screen.
+// A hundred dots (var3: x, y and colour of each) scattered from (x0, y0)
+// and moved 400 times, each put again after every move. (On the copy of
+// the library that pixel_loop keeps, so j2 and k2 stay in registers.)
+template <class Pixels>
+void SceneTwo::wander_dots(Pixels& px, Long* var3, int x0, int y0, int xrange) {
+  for (j2 = 0; j2 <= 297; j2 += 3) {
+    var3[j2] = random(300) + x0;
+    var3[j2 + 1] = random(300) + y0;
+    var3[j2 + 2] = random(15) + 1;
+  }
+  for (k2 = 0; k2 <= 399; k2++) {
+    for (j2 = 0; j2 <= 297; j2 += 3) {
+      if (var3[j2] <= 0 || var3[j2 + 1] <= 0) {
+        var3[j2] -= 300;
+        var3[j2 + 1] -= 250;
+      }
+      var3[j2] += random(xrange) - 3;
+      var3[j2 + 1] += random(6) - 3;
+    }
+    for (j2 = 0; j2 <= 297; j2 += 3) px.putpixel(var3[j2], var3[j2 + 1], var3[j2 + 2]);
+  }
+}
+
 void SceneTwo::paint_dots() {
   Long var3[300];
   const auto wander = [&](int x0, int y0, int xrange) {
-    for (j2 = 0; j2 <= 297; j2 += 3) {
-      var3[j2] = random(300) + x0;
-      var3[j2 + 1] = random(300) + y0;
-      var3[j2 + 2] = random(15) + 1;
-    }
-    for (k2 = 0; k2 <= 399; k2++) {
-      for (j2 = 0; j2 <= 297; j2 += 3) {
-        if (var3[j2] <= 0 || var3[j2 + 1] <= 0) {
-          var3[j2] -= 300;
-          var3[j2 + 1] -= 250;
-        }
-        var3[j2] += random(xrange) - 3;
-        var3[j2 + 1] += random(6) - 3;
-      }
-      for (j2 = 0; j2 <= 297; j2 += 3) putpixel(var3[j2], var3[j2 + 1], var3[j2 + 2]);
-    }
+    pixel_loop(*this, [&](SceneTwo& s, auto& px) { s.wander_dots(px, var3, x0, y0, xrange); });
   };
   wander(300, 200, 6);  // up and to the left from the lower right
   wander(50, 100, 8);   // drifting right from the upper left

@@ -82,6 +82,7 @@ struct SceneTwo {
   void three_circles(Int x, Int y, Int x2, Int y2);
   void monte_carlo();
   void paint_dots();
+  template <class Pixels> void wander_dots(Pixels& px, Long* var3, int x0, int y0, int xrange);
   void diag_line();
   void cross_dots();
   void diagonal_blank();
