@@ -24,16 +24,18 @@ void background_tint(FrameState& f) {
   axes_in(f.c + 2);
 }
 
-void pixel_spray(FrameState& f) {
-  using show::i;
-  f.cz = random(30000);
+void pixel_spray(FrameState& state) {
+  state.cz = random(30000);
   // 60000 is a long, so the bound is 32-bit: 30001 to 60000 pixels.
-  for (i = 0.0; i < Long{60000} - f.cz; i = i + 1.0) {
-    f.cx = random(550);
-    f.cy = random(410);
-    f.c = random(15);
-    putpixel(f.cx + 30, f.cy + 30, f.c + 1);
-  }
+  pixel_loop(state, [](FrameState& f, auto& px) {
+    using show::i;
+    for (i = 0.0; i < Long{60000} - f.cz; i = i + 1.0) {
+      f.cx = random(550);
+      f.cy = random(410);
+      f.c = random(15);
+      px.putpixel(f.cx + 30, f.cy + 30, f.c + 1);
+    }
+  });
 }
 
 }  // namespace talvenik::stage_a
