@@ -87,8 +87,17 @@ char* ultoa(unsigned long value, char* string, int radix) {
 
 double sin(double x) { return std::sin(x); }
 double cos(double x) { return std::cos(x); }
+// Where long double is a software type (113 bits in the page's WebAssembly,
+// each sine some thousand instructions) these take the double ones: the
+// show's callers store the result in a Float, and for their angles (whole
+// degrees over 57, as far as 2000 either way) both round to the same float.
+#if __LDBL_MANT_DIG__ > 64
+long double sinl(long double x) { return std::sin(static_cast<double>(x)); }
+long double cosl(long double x) { return std::cos(static_cast<double>(x)); }
+#else
 long double sinl(long double x) { return std::sin(x); }
 long double cosl(long double x) { return std::cos(x); }
+#endif
 
 void gettime(struct time* t) {
   Machine& m = machine();

@@ -140,6 +140,18 @@ describe('the show in the page matches the native build', () => {
     await expectPicture(tab.page, 'screen', ['--seed', '1', '--scene', 'A12'], 'stage A entry 12');
     await closePage(tab);
   });
+
+  // The page's sinl and cosl are double ones (its long double is a software
+  // type): the rays they aim must land on native's pixels.
+  for (const [scene, seed] of [['A65', 1], ['A65', 4], ['radar_sweep', 2], ['radar_sweep', 5]]) {
+    test(`?scene=${scene}, seed ${seed}: the long-double sines aim as native's do`, async () => {
+      const tab = await openPage(`?seed=${seed}&nodelay&scene=${scene}`);
+      const end = await waitForState(tab.page, ['ended']);
+      assert.equal(end.status, '0');
+      await expectPicture(tab.page, 'screen', ['--seed', String(seed), '--scene', scene], `${scene} at seed ${seed}`);
+      await closePage(tab);
+    });
+  }
 });
 
 describe('keys and pace in the page', () => {
