@@ -1,8 +1,10 @@
 // Frames per second of the show in the browser against the native build:
 // the same seeds, --run, the virtual clock, a fixed number of frames, run
 // headless (no output) and, in the page, once more on the canvas; each the
-// best of three runs. The page's time runs from the program's start to its
-// end (not the loading); the native one is the whole process.
+// best of three runs, the three kinds taken in turn (native, headless, canvas,
+// three times over) so that a machine whose speed swings from minute to
+// minute slows all three alike. The page's time runs from the program's
+// start to its end (not the loading); the native one is the whole process.
 //   node bench_fps.mjs [FRAMES] [SEEDS]     (TALVENIK_WEB, TALVENIK_NATIVE as
 //   for the tests; SEEDS: a comma list, default 1,2,3)
 import { execFileSync } from 'node:child_process';
@@ -14,10 +16,12 @@ const frames = Number(process.argv[2] || 300);
 const seeds = (process.argv[3] || '1,2,3').split(',').map(Number);
 const webDir = process.env.TALVENIK_WEB || path.join(sourceDir, 'build-web');
 
-async function best(run) {
-  let fps = 0;
-  for (let i = 0; i < 3; ++i) fps = Math.max(fps, await run());
-  return fps;
+// The best of three rounds of each run, the runs taken in turn in each round.
+async function bestInTurn(runs) {
+  const best = Object.fromEntries(Object.keys(runs).map(k => [k, 0]));
+  for (let i = 0; i < 3; ++i)
+    for (const [k, run] of Object.entries(runs)) best[k] = Math.max(best[k], await run());
+  return best;
 }
 
 function nativeFps(seed) {
@@ -44,9 +48,11 @@ try {
     const common = `nodelay&run&seed=${seed}&frames=${frames}`;
     rows.push({
       seed,
-      native: await best(async () => nativeFps(seed)),
-      headless: await best(() => pageFps(browser, server.url, `?display=headless&${common}`)),
-      canvas: await best(() => pageFps(browser, server.url, `?${common}`)),
+      ...(await bestInTurn({
+        native: async () => nativeFps(seed),
+        headless: () => pageFps(browser, server.url, `?display=headless&${common}`),
+        canvas: () => pageFps(browser, server.url, `?${common}`),
+      })),
     });
   }
 } finally {
