@@ -428,19 +428,18 @@ void circle_steps(i64 r, Step&& step) {
   for (i64 t = 0; t <= limit; ++t) step(t, offsets[t]);
 }
 
-// The stores of a step's eight mirror images about the pixel `centre`
+// The eight mirror images of a step as offsets (dx, dy) from the centre
 // (where two coincide, the same pixel twice).
-template <typename Store>
-void mirror_images(i64 t, i64 a, Store&& store) {
-  const i64 t_rows = t * kScreenWidth, a_rows = a * kScreenWidth;
-  store(a_rows + t);
-  store(a_rows - t);
-  store(-a_rows + t);
-  store(-a_rows - t);
-  store(t_rows + a);
-  store(t_rows - a);
-  store(-t_rows + a);
-  store(-t_rows - a);
+template <typename Image>
+void mirror_images(i64 t, i64 a, Image&& image) {
+  image(t, a);
+  image(-t, a);
+  image(t, -a);
+  image(-t, -a);
+  image(a, t);
+  image(-a, t);
+  image(a, -t);
+  image(-a, -t);
 }
 
 // A whole thin circle wholly inside the clip: all of its steps lie inside,
@@ -448,49 +447,74 @@ void mirror_images(i64 t, i64 a, Store&& store) {
 void inside_circle(Surface& s, i64 cx, i64 cy, i64 r) {
   Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
   const Pixel colour = to_pixel(s.color);
-  circle_steps(r, [&](i64 t, i64 a) { mirror_images(t, a, [&](i64 at) { centre[at] = colour; }); });
+  circle_steps(r, [&](i64 t, i64 a) {
+    mirror_images(t, a, [&](i64 dx, i64 dy) { centre[dy * kScreenWidth + dx] = colour; });
+  });
   touched(s, cx - r, cy - r, cx + r, cy + r);
 }
 
-// The pixels of the whole thin circles of radius 0..kRadius, each as its
-// offsets from the centre in the frame (kScreenWidth a row), every pixel
-// once: taken from circle_steps as the program starts, so they are its
-// pixels. Each list is padded with its last pixel to a multiple of four,
-// so that its stores run four at a time (the padding stores that pixel
-// again, alike). 11,768 offsets in 47 KB.
+// The pixels of the whole thin circles of radius 0..kRadius, every pixel
+// once, taken from circle_steps as the program starts, so they are its
+// pixels: each as its place from the centre and as its offset in the frame
+// (kScreenWidth a row). Each list is padded with its last pixel to a
+// multiple of four, so that its stores run four at a time (the padding
+// stores that pixel again, alike). 11,768 pixels in 70 KB.
 class KeptCircles {
  public:
   static constexpr i64 kRadius = 64;
+  struct Place {
+    std::int8_t dx, dy;
+  };
 
   KeptCircles() {
-    std::vector<std::int32_t> one;
+    std::vector<Place> one;
+    const auto in_frame = [](Place p) { return p.dy * kScreenWidth + p.dx; };
     for (i64 r = 0; r <= kRadius; ++r) {
       one.clear();
       circle_steps(r, [&](i64 t, i64 a) {
-        mirror_images(t, a, [&](i64 at) { one.push_back(static_cast<std::int32_t>(at)); });
+        mirror_images(t, a, [&](i64 dx, i64 dy) { one.push_back({static_cast<std::int8_t>(dx), static_cast<std::int8_t>(dy)}); });
       });
-      std::sort(one.begin(), one.end());
-      one.erase(std::unique(one.begin(), one.end()), one.end());
+      std::sort(one.begin(), one.end(), [&](Place p, Place q) { return in_frame(p) < in_frame(q); });
+      one.erase(std::unique(one.begin(), one.end(), [&](Place p, Place q) { return in_frame(p) == in_frame(q); }),
+                one.end());
       while (one.size() % 4 != 0) one.push_back(one.back());
-      pixels_.insert(pixels_.end(), one.begin(), one.end());
-      start_[r + 1] = static_cast<std::uint32_t>(pixels_.size());
+      places_.insert(places_.end(), one.begin(), one.end());
+      for (const Place p : one) offsets_.push_back(in_frame(p));
+      start_[r + 1] = static_cast<std::uint32_t>(offsets_.size());
     }
   }
-  const std::int32_t* begin(i64 r) const { return pixels_.data() + start_[r]; }
-  const std::int32_t* end(i64 r) const { return pixels_.data() + start_[r + 1]; }
+  // Radius r's offsets in the frame, and its places.
+  const std::int32_t* begin(i64 r) const { return offsets_.data() + start_[r]; }
+  const std::int32_t* end(i64 r) const { return offsets_.data() + start_[r + 1]; }
+  const Place* places_begin(i64 r) const { return places_.data() + start_[r]; }
+  const Place* places_end(i64 r) const { return places_.data() + start_[r + 1]; }
 
  private:
   std::uint32_t start_[kRadius + 2] = {};
-  std::vector<std::int32_t> pixels_;
+  std::vector<std::int32_t> offsets_;
+  std::vector<Place> places_;
 };
 
 const KeptCircles kept_circles;
 
-// A whole thin circle wholly inside the clip of a radius KeptCircles keeps,
-// drawn from its kept pixels; false, drawing nothing, for any other outline.
+// A kept circle the clip cuts: those of its pixels inside, their box the
+// damage (none when it lies wholly outside).
+[[gnu::noinline]] void cut_kept_circle(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r) {
+  if (cx + r < c.x0 || cx - r > c.x1 || cy + r < c.y0 || cy - r > c.y1) return;
+  Pen pen(s, c, s.color);
+  for (const KeptCircles::Place *p = kept_circles.places_begin(r), *end = kept_circles.places_end(r); p != end; ++p)
+    pen.put(cx + p->dx, cy + p->dy);
+  pen.finish(s);
+}
+
+// A whole thin circle of a radius KeptCircles keeps, drawn from its kept
+// pixels; false, drawing nothing, for any other outline.
 bool kept_circle(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
-  if (rx != ry || rx > KeptCircles::kRadius || !c.contains(cx - rx, cy - rx) || !c.contains(cx + rx, cy + rx))
-    return false;
+  if (rx != ry || rx > KeptCircles::kRadius) return false;
+  if (!c.contains(cx - rx, cy - rx) || !c.contains(cx + rx, cy + rx)) {
+    cut_kept_circle(s, c, cx, cy, rx);
+    return true;
+  }
   Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
   const Pixel colour = to_pixel(s.color);
   for (const std::int32_t *p = kept_circles.begin(rx), *end = kept_circles.end(rx); p != end; p += 4) {

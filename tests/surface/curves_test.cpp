@@ -15,6 +15,11 @@ namespace {
 using testing::count_pixels;
 using testing::pixels_match;
 
+std::string box_text(const Damage& d) {
+  return std::to_string(d.x0) + "," + std::to_string(d.y0) + " .. " + std::to_string(d.x1) + "," +
+         std::to_string(d.y1);
+}
+
 TEST(SurfaceCurves, CircleFixtures) {
   struct Case {
     int radius;
@@ -48,17 +53,48 @@ TEST(SurfaceCurves, CircleFixtures) {
   }
 }
 
-// A whole circle wholly inside the clip is drawn from its radius's kept
-// pixels, one cut by the clip by the walk: for every radius to well past
-// those kept, the circle drawn whole must be exactly the circle cut a row
-// short of its bottom and the one cut a row short of its top put together,
-// in its pixels and in its damage (each cut one's damage its pixels' box).
+// Small whole circles are drawn from their radius's kept pixels, inside
+// the clip or cut by it, and their arcs by the walk: for every radius to
+// well past those kept, whole, cut a row short of its bottom or of its top,
+// or wholly off the clip, a circle must be exactly its upper and lower
+// halves drawn as arcs, in its pixels and in its damage.
+TEST(SurfaceCurves, WholeCirclesAreTheirTwoHalfArcs) {
+  constexpr int kCx = 320, kCy = 240;
+  for (int r = 0; r <= 230; ++r) {
+    // The clip's rows: the screen's, all above the circle's bottom, all
+    // below its top, and rows below it.
+    const struct {
+      int top, bottom;
+    } clips[] = {
+        {0, kScreenHeight - 1}, {0, kCy + r - 1}, {kCy - r + 1, kScreenHeight - 1}, {kCy + r + 1, kScreenHeight - 1}};
+    for (const auto& clip : clips) {
+      SCOPED_TRACE("radius " + std::to_string(r) + ", rows " + std::to_string(clip.top) + ".." +
+                   std::to_string(clip.bottom));
+      const auto drawn = [&](auto draw) {
+        Surface s;
+        s.setcolor(9);
+        s.setviewport(0, clip.top, kScreenWidth - 1, clip.bottom, 1);
+        s.damage.clear();
+        draw(s, kCy - clip.top);
+        return s;
+      };
+      const Surface whole = drawn([&](Surface& s, int cy) { s.circle(kCx, cy, r); });
+      const Surface halves = drawn([&](Surface& s, int cy) {
+        s.arc(kCx, cy, 0, 180, r);
+        s.arc(kCx, cy, 180, 360, r);
+      });
+      ASSERT_TRUE(whole.pixels == halves.pixels);
+      EXPECT_EQ(whole.damage, halves.damage) << box_text(whole.damage) << " is not " << box_text(halves.damage);
+    }
+  }
+}
+
+// For every radius, the circle drawn whole must be exactly the circle cut
+// a row short of its bottom and the one cut a row short of its top put
+// together, in its pixels and in its damage (each cut one's damage its
+// pixels' box).
 TEST(SurfaceCurves, WholeCirclesAreTheirClippedHalves) {
   constexpr int kCx = 320, kCy = 240;
-  const auto box_text = [](const Damage& d) {
-    return std::to_string(d.x0) + "," + std::to_string(d.y0) + " .. " + std::to_string(d.x1) + "," +
-           std::to_string(d.y1);
-  };
   for (int r = 1; r <= 230; ++r) {
     SCOPED_TRACE(r);
     Surface whole;
