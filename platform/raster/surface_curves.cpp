@@ -497,6 +497,18 @@ class KeptCircles {
 
 const KeptCircles kept_circles;
 
+// at(offset) for each kept pixel of radius r, four at a time (the padding
+// the pixel before again).
+template <typename At>
+void each_kept_pixel(i64 r, At&& at) {
+  for (const std::int32_t *p = kept_circles.begin(r), *end = kept_circles.end(r); p != end; p += 4) {
+    at(p[0]);
+    at(p[1]);
+    at(p[2]);
+    at(p[3]);
+  }
+}
+
 // A kept circle the clip cuts: those of its pixels inside, their box the
 // damage (none when it lies wholly outside).
 [[gnu::noinline]] void cut_kept_circle(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r) {
@@ -517,13 +529,34 @@ bool kept_circle(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
   }
   Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
   const Pixel colour = to_pixel(s.color);
-  for (const std::int32_t *p = kept_circles.begin(rx), *end = kept_circles.end(rx); p != end; p += 4) {
-    centre[p[0]] = colour;
-    centre[p[1]] = colour;
-    centre[p[2]] = colour;
-    centre[p[3]] = colour;
-  }
+  each_kept_pixel(rx, [&](std::int32_t at) { centre[at] = colour; });
   touched(s, cx - rx, cy - rx, cx + rx, cy + rx);
+  return true;
+}
+
+// The plus-shaped brush of a thick outline, its centre at `at`.
+void plus_brush(Pixel* at, Pixel colour) {
+  at[0] = colour;
+  at[-1] = colour;
+  at[1] = colour;
+  at[-kScreenWidth] = colour;
+  at[kScreenWidth] = colour;
+}
+
+// A whole thick circle whose brush reaches nowhere past the clip: the brush
+// at each of its pixels without a test, its box a pixel wider all round the
+// damage; false, drawing nothing, for any other.
+bool inside_thick_circle(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r) {
+  if (!c.contains(cx - r - 1, cy - r - 1) || !c.contains(cx + r + 1, cy + r + 1)) return false;
+  Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
+  const Pixel colour = to_pixel(s.color);
+  if (r <= KeptCircles::kRadius)
+    each_kept_pixel(r, [&](std::int32_t at) { plus_brush(centre + at, colour); });
+  else
+    circle_steps(r, [&](i64 t, i64 a) {
+      mirror_images(t, a, [&](i64 dx, i64 dy) { plus_brush(centre + dy * kScreenWidth + dx, colour); });
+    });
+  touched(s, cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1);
   return true;
 }
 
@@ -607,6 +640,7 @@ void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, con
       full_outline<false>(s, c, cx, cy, rx, ry);
     return;
   }
+  if (thick && sweep.full() && rx == ry && inside_thick_circle(s, c, cx, cy, rx)) return;
   Pen pen(s, c, s.color);
   if (!thick) {
     // Wholly inside the clip, every pixel it keeps is stored without a test.

@@ -54,10 +54,11 @@ TEST(SurfaceCurves, CircleFixtures) {
 }
 
 // Small whole circles are drawn from their radius's kept pixels, inside
-// the clip or cut by it, and their arcs by the walk: for every radius to
-// well past those kept, whole, cut a row short of its bottom or of its top,
-// or wholly off the clip, a circle must be exactly its upper and lower
-// halves drawn as arcs, in its pixels and in its damage.
+// the clip or cut by it, thick ones inside the clip from those or their
+// steps, and arcs by the walk: for every radius to well past those kept,
+// thin and thick, whole, cut a row short of its bottom or of its top, or
+// wholly off the clip, a circle must be exactly its upper and lower halves
+// drawn as arcs, in its pixels and in its damage.
 TEST(SurfaceCurves, WholeCirclesAreTheirTwoHalfArcs) {
   constexpr int kCx = 320, kCy = 240;
   for (int r = 0; r <= 230; ++r) {
@@ -67,24 +68,27 @@ TEST(SurfaceCurves, WholeCirclesAreTheirTwoHalfArcs) {
       int top, bottom;
     } clips[] = {
         {0, kScreenHeight - 1}, {0, kCy + r - 1}, {kCy - r + 1, kScreenHeight - 1}, {kCy + r + 1, kScreenHeight - 1}};
-    for (const auto& clip : clips) {
-      SCOPED_TRACE("radius " + std::to_string(r) + ", rows " + std::to_string(clip.top) + ".." +
-                   std::to_string(clip.bottom));
-      const auto drawn = [&](auto draw) {
-        Surface s;
-        s.setcolor(9);
-        s.setviewport(0, clip.top, kScreenWidth - 1, clip.bottom, 1);
-        s.damage.clear();
-        draw(s, kCy - clip.top);
-        return s;
-      };
-      const Surface whole = drawn([&](Surface& s, int cy) { s.circle(kCx, cy, r); });
-      const Surface halves = drawn([&](Surface& s, int cy) {
-        s.arc(kCx, cy, 0, 180, r);
-        s.arc(kCx, cy, 180, 360, r);
-      });
-      ASSERT_TRUE(whole.pixels == halves.pixels);
-      EXPECT_EQ(whole.damage, halves.damage) << box_text(whole.damage) << " is not " << box_text(halves.damage);
+    for (const int thickness : {1, 3}) {
+      for (const auto& clip : clips) {
+        SCOPED_TRACE("radius " + std::to_string(r) + ", thickness " + std::to_string(thickness) + ", rows " +
+                     std::to_string(clip.top) + ".." + std::to_string(clip.bottom));
+        const auto drawn = [&](auto draw) {
+          Surface s;
+          s.setcolor(9);
+          s.setlinestyle(SOLID_LINE, 0, thickness);
+          s.setviewport(0, clip.top, kScreenWidth - 1, clip.bottom, 1);
+          s.damage.clear();
+          draw(s, kCy - clip.top);
+          return s;
+        };
+        const Surface whole = drawn([&](Surface& s, int cy) { s.circle(kCx, cy, r); });
+        const Surface halves = drawn([&](Surface& s, int cy) {
+          s.arc(kCx, cy, 0, 180, r);
+          s.arc(kCx, cy, 180, 360, r);
+        });
+        ASSERT_TRUE(whole.pixels == halves.pixels);
+        EXPECT_EQ(whole.damage, halves.damage) << box_text(whole.damage) << " is not " << box_text(halves.damage);
+      }
     }
   }
 }
