@@ -442,17 +442,6 @@ void mirror_images(i64 t, i64 a, Image&& image) {
   image(-a, -t);
 }
 
-// A whole thin circle wholly inside the clip: all of its steps lie inside,
-// so each stores its eight mirror images at once; its box is the damage.
-void inside_circle(Surface& s, i64 cx, i64 cy, i64 r) {
-  Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
-  const Pixel colour = to_pixel(s.color);
-  circle_steps(r, [&](i64 t, i64 a) {
-    mirror_images(t, a, [&](i64 dx, i64 dy) { centre[dy * kScreenWidth + dx] = colour; });
-  });
-  touched(s, cx - r, cy - r, cx + r, cy + r);
-}
-
 // The pixels of the whole thin circles of radius 0..kRadius, every pixel
 // once, taken from circle_steps as the program starts, so they are its
 // pixels: each as its place from the centre and as its offset in the frame
@@ -472,7 +461,9 @@ class KeptCircles {
     for (i64 r = 0; r <= kRadius; ++r) {
       one.clear();
       circle_steps(r, [&](i64 t, i64 a) {
-        mirror_images(t, a, [&](i64 dx, i64 dy) { one.push_back({static_cast<std::int8_t>(dx), static_cast<std::int8_t>(dy)}); });
+        mirror_images(t, a, [&](i64 dx, i64 dy) {
+          one.push_back({static_cast<std::int8_t>(dx), static_cast<std::int8_t>(dy)});
+        });
       });
       std::sort(one.begin(), one.end(), [&](Place p, Place q) { return in_frame(p) < in_frame(q); });
       one.erase(std::unique(one.begin(), one.end(), [&](Place p, Place q) { return in_frame(p) == in_frame(q); }),
@@ -496,6 +487,47 @@ class KeptCircles {
 };
 
 const KeptCircles kept_circles;
+
+// The steps of the whole circles past the radii KeptCircles keeps, up to
+// the largest that fits on the screen, as circle_steps gives them (the
+// offset across at each step from 0), taken as the program starts: 19,071
+// steps in 38 KB.
+class KeptSteps {
+ public:
+  static constexpr i64 kFrom = KeptCircles::kRadius + 1, kTo = kScreenHeight / 2 - 1;
+
+  KeptSteps() {
+    for (i64 r = kFrom; r <= kTo; ++r) {
+      circle_steps(r, [&](i64, i64 a) { across_.push_back(static_cast<std::int16_t>(a)); });
+      start_[r - kFrom + 1] = static_cast<std::uint32_t>(across_.size());
+    }
+  }
+  // step(t, a) for every step of radius r, from those kept or else from circle_steps.
+  template <typename Step>
+  void each(i64 r, Step&& step) const {
+    if (r < kFrom || r > kTo) return circle_steps(r, step);
+    const std::int16_t* const across = across_.data() + start_[r - kFrom];
+    const i64 steps = start_[r - kFrom + 1] - start_[r - kFrom];
+    for (i64 t = 0; t < steps; ++t) step(t, i64{across[t]});
+  }
+
+ private:
+  std::uint32_t start_[kTo - kFrom + 2] = {};
+  std::vector<std::int16_t> across_;
+};
+
+const KeptSteps kept_steps;
+
+// A whole thin circle wholly inside the clip: all of its steps lie inside,
+// so each stores its eight mirror images at once; its box is the damage.
+void inside_circle(Surface& s, i64 cx, i64 cy, i64 r) {
+  Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
+  const Pixel colour = to_pixel(s.color);
+  kept_steps.each(r, [&](i64 t, i64 a) {
+    mirror_images(t, a, [&](i64 dx, i64 dy) { centre[dy * kScreenWidth + dx] = colour; });
+  });
+  touched(s, cx - r, cy - r, cx + r, cy + r);
+}
 
 // at(offset) for each kept pixel of radius r, four at a time (the padding
 // the pixel before again).
@@ -553,7 +585,7 @@ bool inside_thick_circle(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r) {
   if (r <= KeptCircles::kRadius)
     each_kept_pixel(r, [&](std::int32_t at) { plus_brush(centre + at, colour); });
   else
-    circle_steps(r, [&](i64 t, i64 a) {
+    kept_steps.each(r, [&](i64 t, i64 a) {
       mirror_images(t, a, [&](i64 dx, i64 dy) { plus_brush(centre + dy * kScreenWidth + dx, colour); });
     });
   touched(s, cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1);
