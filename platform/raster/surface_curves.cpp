@@ -235,6 +235,17 @@ class Offsets {
       falling_ = falling_ && (t == lo || v_[t - lo] <= v_[t - lo - 1]);
     }
   }
+  // The same taken from a circle's offsets at t = 0, 1, ... (kept ones).
+  void take(i64 lo, i64 hi, const std::int16_t* steps) {
+    from_ = lo;
+    to_ = hi;
+    along_ = across_ = -1;  // so that a cover later works them out afresh
+    falling_ = true;
+    for (i64 t = lo; t <= hi; ++t) {
+      v_[t - lo] = steps[t];
+      falling_ = falling_ && (t == lo || v_[t - lo] <= v_[t - lo - 1]);
+    }
+  }
   i64 operator[](i64 t) const { return v_[t - from_]; }
   // Whether no offset is above the one before it (the curve's are
   // rounded from falling values, so they always are, but the steps that
@@ -502,11 +513,13 @@ class KeptSteps {
       start_[r - kFrom + 1] = static_cast<std::uint32_t>(across_.size());
     }
   }
+  // Radius r's offsets at t = 0, 1, ..., null for a radius not kept.
+  const std::int16_t* of(i64 r) const { return r < kFrom || r > kTo ? nullptr : across_.data() + start_[r - kFrom]; }
   // step(t, a) for every step of radius r, from those kept or else from circle_steps.
   template <typename Step>
   void each(i64 r, Step&& step) const {
-    if (r < kFrom || r > kTo) return circle_steps(r, step);
-    const std::int16_t* const across = across_.data() + start_[r - kFrom];
+    const std::int16_t* const across = of(r);
+    if (!across) return circle_steps(r, step);
     const i64 steps = start_[r - kFrom + 1] - start_[r - kFrom];
     for (i64 t = 0; t < steps; ++t) step(t, i64{across[t]});
   }
@@ -604,6 +617,8 @@ void full_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
   const Pixel colour = to_pixel(s.color);
   i64 bx0 = kScreenWidth, by0 = kScreenHeight, bx1 = -1, by1 = -1;
   const double diag = std::sqrt(static_cast<double>(rx) * rx + static_cast<double>(ry) * ry);
+  // A circle's offsets along either axis are its steps, kept for most radii.
+  const std::int16_t* const kept = rx == ry ? kept_steps.of(rx) : nullptr;
   Offsets offsets;
   for (const bool by_columns : {true, false}) {
     const i64 r_along = by_columns ? rx : ry, r_across = by_columns ? ry : rx;
@@ -613,7 +628,10 @@ void full_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
     const i64 step = by_columns ? 1 : kScreenWidth, across_step = by_columns ? kScreenWidth : 1;
     i64 first[2], last[2], from, to;
     if (!walk_steps(centre, lo, hi, walk_limit(diag, r_along), first, last, from, to)) continue;
-    offsets.cover(from, to, r_along, r_across);
+    if (kept)
+      offsets.take(from, to, kept);
+    else
+      offsets.cover(from, to, r_along, r_across);
     const auto cover = [&](i64 along, i64 w) {
       bx0 = std::min(bx0, by_columns ? along : w);
       bx1 = std::max(bx1, by_columns ? along : w);
