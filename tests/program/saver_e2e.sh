@@ -195,31 +195,17 @@ finish
 # 8. An X server that is stopped (hung) when SIGTERM comes: the show still
 #    ends by SIGTERM within term_limit ms, its trace whole and its screenshot
 #    written.
-# On a busy machine another new X server may take the same display number
-# at the same moment: a server counts once a client can reach it.
-own_server=$(mktemp)
-server=
-for _ in 1 2 3 4 5; do
-  Xvfb -displayfd 3 -screen 0 1366x768x24 3> "$own_server" 2>/dev/null &
-  server=$!
-  for _ in $(seq 300); do [ -s "$own_server" ] && break; sleep 0.1; done
-  DISPLAY=:$(head -1 "$own_server") "$host" size root > /dev/null 2>&1 && break
-  kill "$server" 2>/dev/null
-  wait "$server" 2>/dev/null
-  server=
-  : > "$own_server"
-done
-[ -n "$server" ] || fail "X server stopped: no X server of its own would start"
+own_xvfb -screen 0 1366x768x24 || fail "X server stopped: no X server of its own would start"
+server=$own_server
 stop_server() { kill -STOP "$server"; }
 go_on_server() { kill -CONT "$server"; }
 rm -f "$out/hung.png"
-DISPLAY=:$(head -1 "$own_server") before_term=stop_server after_term=go_on_server \
+DISPLAY=$own_display before_term=stop_server after_term=go_on_server \
   prompt_end "the X server stopped" --root --screenshot "$out/hung.png"
 [ "$(head -c 4 "$out/hung.png" 2>/dev/null | tail -c 3)" = PNG ] || fail "X server stopped: no screenshot"
 [ "$(tail -c 1 "$out/trace" | od -An -c | tr -d ' ')" = '\n' ] || fail "X server stopped: the trace ends inside a line"
 kill "$server"
 wait "$server" 2>/dev/null
-rm -f "$own_server"
 
 [ $failures -eq 0 ] && echo "saver end-to-end: all passed"
 exit $((failures > 0))

@@ -71,11 +71,9 @@ finish windowclose
 # The X server goes away in the middle of the show: our own line, status 1,
 # and our exit path ran (the screenshot is there, the trace ends whole).
 trace=$out/gone.txt
-own_server=$(mktemp)
-Xvfb -displayfd 3 -screen 0 800x600x24 3> "$own_server" 2>/dev/null &
-server=$!
-for _ in $(seq 100); do [ -s "$own_server" ] && break; sleep 0.1; done
-DISPLAY=:$(head -1 "$own_server") "$prog" --display window --scale 1 --run --seed 5 --trace "$trace" \
+own_xvfb -screen 0 800x600x24 || fail "X server gone: no X server of its own would start"
+server=$own_server
+DISPLAY=$own_display "$prog" --display window --scale 1 --run --seed 5 --trace "$trace" \
   --screenshot "$out/shot.png" 2> "$out/err" &
 pid=$!
 wait_for "# frame 1" || fail "X server gone: the show did not start"
@@ -87,7 +85,6 @@ wait "$server" 2>/dev/null
   fail "X server gone: said '$(cat "$out/err")'"
 [ "$(head -c 4 "$out/shot.png" 2>/dev/null | tail -c 3)" = PNG ] || fail "X server gone: no screenshot"
 [ "$(tail -c 1 "$trace" | od -An -c | tr -d ' ')" = '\n' ] || fail "X server gone: the trace ends inside a line"
-rm -f "$own_server"
 
 # Window sizes. Waits (15 s at most) until the window shows a moving
 # picture of size $1 placed as $2 says (whole, fill).

@@ -12,3 +12,35 @@ in_xvfb() {
   # -n: where -a starts looking for a free server, apart from other tests'
   TALVENIK_IN_XVFB=1 exec xvfb-run -a -n $((200 + $$ % 700)) -s "-screen 0 $screen" "$@"
 }
+
+# Starts an X server of the script's own beside the one it runs in, with
+# the given screen options: at a display number of its own (from
+# 300 + $$ % 600 up, past any whose lock is taken), named outright so that
+# the server refuses a number another server holds (-displayfd's choice of
+# the lowest free number can race another new server to the same one). It
+# counts once it holds the lock and a client reaches it. Sets own_display
+# (":N") and own_server (its pid); status 1 when none would start.
+own_xvfb() {  # own_xvfb SERVER-OPTIONS...
+  local n=$((300 + $$ % 600)) lock
+  own_display= own_server=
+  for _ in $(seq 20); do
+    n=$((n + 1))
+    lock=/tmp/.X$n-lock
+    [ -e "$lock" ] && continue
+    Xvfb ":$n" "$@" 2>/dev/null &
+    own_server=$!
+    for _ in $(seq 100); do
+      kill -0 "$own_server" 2>/dev/null || break
+      if [ "$(tr -d ' \n' 2>/dev/null < "$lock")" = "$own_server" ] &&
+        DISPLAY=":$n" xdotool getdisplaygeometry > /dev/null 2>&1; then
+        own_display=:$n
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$own_server" 2>/dev/null
+    wait "$own_server" 2>/dev/null
+  done
+  own_server=
+  return 1
+}
