@@ -157,31 +157,12 @@ void walk(Pixel* frame, i64 index, i64 count, i64 major_step, i64 minor_step, i6
   }
 }
 
-// count pixels of a row from p, in a few stores that may overlap (the runs
-// of a shallow line are mostly short).
-void store_run(Pixel* p, i64 count, Pixel value) {
-  const auto ends = [&](auto word) {  // the first and the last sizeof word pixels
-    std::memcpy(p, &word, sizeof word);
-    std::memcpy(p + count - static_cast<i64>(sizeof word), &word, sizeof word);
-  };
-  const unsigned byte = colour_of(value);
-  if (count > 16)
-    std::memset(p, static_cast<int>(byte), static_cast<std::size_t>(count));
-  else if (count >= 8)
-    ends(static_cast<std::uint64_t>(byte) * 0x0101010101010101u);
-  else if (count >= 4)
-    ends(static_cast<std::uint32_t>(byte * 0x01010101u));
-  else if (count >= 2)
-    ends(static_cast<std::uint16_t>(byte * 0x0101u));
-  else
-    *p = value;
-}
-
 // The run in a row of a line along x, and for a thick line the runs in the
 // rows above and below.
 template <int kWidth>
 void store_runs(Pixel* p, i64 count, Pixel value) {
-  for (i64 w = -(kWidth / 2); w <= kWidth / 2; ++w) store_run(p + w * kScreenWidth, count, value);
+  for (i64 w = -(kWidth / 2); w <= kWidth / 2; ++w)
+    solid_row(p + w * kScreenWidth, colour_of(value), static_cast<std::size_t>(count));
 }
 
 // A solid line of slope at most 1/2 along x (dn2 * 2 <= den), `count`
@@ -217,6 +198,9 @@ struct Direction {
     const bool x_major = adx >= ady;
     return {x_major, x_major ? sx : sy, x_major ? sy : sx, x_major ? adx : ady, x_major ? ady : adx};
   }
+  // How far in the frame a step along, and one across, moves.
+  i64 major_step() const { return x_major ? sm : sm * kScreenWidth; }
+  i64 minor_step() const { return x_major ? sn * kScreenWidth : sn; }
 };
 
 // `count` steps of a line from step `phase`, whose pixel is at `index` and
@@ -226,7 +210,7 @@ template <int kWidth>
 void draw_steps(Pixel* frame, i64 index, i64 count, const Direction& d, i64 r, i64 phase, Pixel value,
                 unsigned pattern) {
   const bool solid = (pattern & 0xFFFF) == 0xFFFF;
-  const i64 major_step = d.x_major ? d.sm : d.sm * kScreenWidth, minor_step = d.x_major ? d.sn * kScreenWidth : d.sn;
+  const i64 major_step = d.major_step(), minor_step = d.minor_step();
   const i64 across = d.x_major ? kScreenWidth : 1;
   const i64 den = 2 * d.dm, dn2 = 2 * d.dn;
   if (solid && d.dn == 0 && d.x_major)  // a level line is one span
@@ -258,13 +242,11 @@ void inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour, unsigne
 // A short solid line with both ends inside the clip, the most common of
 // all: straight to its steps, which fit.
 void short_inside_line(Surface& s, i64 x1, i64 y1, i64 x2, i64 y2, int colour) {
-  const i64 adx = abs64(x2 - x1), ady = abs64(y2 - y1);
-  const i64 sx = x2 >= x1 ? 1 : -1, sy = y2 >= y1 ? kScreenWidth : -kScreenWidth;
-  const bool x_major = adx >= ady;
-  const i64 dm = x_major ? adx : ady, dn2 = 2 * (x_major ? ady : adx);
+  const Direction d = Direction::of(x1, y1, x2, y2);
+  const i64 major_step = d.major_step(), minor_step = d.minor_step();
   touched(s, std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
-  solid_steps<1>(s.pixels.data(), y1 * kScreenWidth + x1, dm + 1, x_major ? sx : sy, x_major ? sy : sx, 0,
-                 minor_steps(dm, dn2, dm), to_pixel(colour));
+  solid_steps<1>(s.pixels.data(), y1 * kScreenWidth + x1, d.dm + 1, major_step, minor_step, 0,
+                 minor_steps(d.dm, 2 * d.dn, d.dm), to_pixel(colour));
 }
 
 // A solid thin rectangle wholly inside the clip: the pixels of its four
@@ -274,8 +256,8 @@ void inside_outline(Surface& s, i64 l, i64 t, i64 r, i64 b, int colour) {
   touched(s, x0, y0, x0 + w, y0 + h);
   Pixel* const p = s.pixels.data() + y0 * kScreenWidth + x0;
   const Pixel value = to_pixel(colour);
-  store_run(p, w + 1, value);
-  store_run(p + h * kScreenWidth, w + 1, value);
+  store_runs<1>(p, w + 1, value);
+  store_runs<1>(p + h * kScreenWidth, w + 1, value);
   for (i64 y = 1; y < h; ++y) p[y * kScreenWidth] = p[y * kScreenWidth + w] = value;
 }
 

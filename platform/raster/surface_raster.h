@@ -99,6 +99,50 @@ const std::array<Pattern, 12>& fill_patterns();
 // Rows of pixels are read and stored as words, the first pixel in the low byte.
 static_assert(std::endian::native == std::endian::little);
 
+// n pixels repeating every 8, the first 8 being `word` (its low byte
+// first): whole words, then the last 8 pixels as one more word (turned
+// to its place) that may overlap the one before; a row shorter than 8 in
+// 4, 2 and 1 pixel stores.
+inline void store_row(Pixel* p, std::uint64_t word, std::size_t n) {
+  if (n >= 8) {
+    const std::uint64_t last = std::rotr(word, static_cast<int>(8 * ((n - 8) & 7)));
+    std::memcpy(p, &word, 8);
+    for (std::size_t k = 8; k + 8 < n; k += 8) std::memcpy(p + k, &word, 8);
+    std::memcpy(p + n - 8, &last, 8);
+    return;
+  }
+  if (n & 4) {
+    const auto w = static_cast<std::uint32_t>(word);
+    std::memcpy(p, &w, 4);
+    p += 4;
+    word >>= 32;
+  }
+  if (n & 2) {
+    const auto w = static_cast<std::uint16_t>(word);
+    std::memcpy(p, &w, 2);
+    p += 2;
+    word >>= 16;
+  }
+  if (n & 1) *p = static_cast<Pixel>(word);
+}
+
+// n pixels of one colour from p: a long row by memset, a shorter one in
+// words (store_row), one under 8 in two stores that may overlap.
+inline void solid_row(Pixel* p, std::uint8_t byte, std::size_t n) {
+  if (n >= 64) return static_cast<void>(std::memset(p, byte, n));
+  if (n >= 8) return store_row(p, 0x0101010101010101ull * byte, n);
+  const auto ends = [&](auto word) {  // the first and the last sizeof word pixels
+    std::memcpy(p, &word, sizeof word);
+    std::memcpy(p + n - sizeof word, &word, sizeof word);
+  };
+  if (n >= 4)
+    ends(static_cast<std::uint32_t>(byte * 0x01010101u));
+  else if (n >= 2)
+    ends(static_cast<std::uint16_t>(byte * 0x0101u));
+  else if (n == 1)
+    *p = static_cast<Pixel>(byte);
+}
+
 // The fill spans of one drawing call, each x0..x1 of a row y in the
 // current fill style, clipped: the style looked up once and the damage
 // kept in locals, handed to the surface by finish().
@@ -110,7 +154,6 @@ class SpanFill {
         clip_(c),
         solid_(s.fill_settings.pattern <= 1),
         solid_colour_(s.fill_settings.pattern == 0 ? 0 : s.fill_settings.color),
-        solid_word_(0x0101010101010101ull * static_cast<std::uint8_t>(solid_colour_)),
         bits_(fill_patterns()[static_cast<std::size_t>(s.fill_settings.pattern)].data()),
         colour_(s.fill_settings.color) {}
   void span(i64 y, i64 x0, i64 x1) {
@@ -125,10 +168,10 @@ class SpanFill {
     damage_.add(static_cast<int>(x0), static_cast<int>(y), static_cast<int>(x1), static_cast<int>(y));
     Pixel* const p = frame_ + y * kScreenWidth + x0;
     const auto n = static_cast<std::size_t>(x1 - x0 + 1);
-    if (solid_ && n >= 64)
-      std::memset(p, solid_colour_, n);
+    if (solid_)
+      solid_row(p, static_cast<std::uint8_t>(solid_colour_), n);
     else
-      store_row(p, solid_ ? solid_word_ : pattern_word(bits_[y & 7], colour_, x0), n);
+      store_row(p, pattern_word(bits_[y & 7], colour_, x0), n);
   }
   void finish(Surface& s) const { s.damage.add(damage_); }
 
@@ -142,37 +185,10 @@ class SpanFill {
     const std::uint64_t ones = ((kept + 0x7F7F7F7F7F7F7F7Full) & 0x8080808080808080ull) >> 7;
     return std::rotr(ones * static_cast<std::uint8_t>(colour), static_cast<int>(8 * (x0 & 7)));
   }
-  // n pixels repeating every 8, the first 8 being `word` (its low byte
-  // first): whole words, then the last 8 pixels as one more word (turned
-  // to its place) that may overlap the one before; a row shorter than 8 in
-  // 4, 2 and 1 pixel stores.
-  static void store_row(Pixel* p, std::uint64_t word, std::size_t n) {
-    if (n >= 8) {
-      const std::uint64_t last = std::rotr(word, static_cast<int>(8 * ((n - 8) & 7)));
-      std::memcpy(p, &word, 8);
-      for (std::size_t k = 8; k + 8 < n; k += 8) std::memcpy(p + k, &word, 8);
-      std::memcpy(p + n - 8, &last, 8);
-      return;
-    }
-    if (n & 4) {
-      const auto w = static_cast<std::uint32_t>(word);
-      std::memcpy(p, &w, 4);
-      p += 4;
-      word >>= 32;
-    }
-    if (n & 2) {
-      const auto w = static_cast<std::uint16_t>(word);
-      std::memcpy(p, &w, 2);
-      p += 2;
-      word >>= 16;
-    }
-    if (n & 1) *p = static_cast<Pixel>(word);
-  }
   Pixel* frame_;
   Clip clip_;
   bool solid_;
   int solid_colour_;
-  std::uint64_t solid_word_;  // solid_colour_ in each byte
   const std::uint8_t* bits_;  // the pattern's rows
   int colour_;
   Damage damage_;
