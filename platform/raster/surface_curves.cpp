@@ -774,6 +774,10 @@ void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
 // far past the disc, on the side it keeps where it keeps the row, with no
 // pixel to ask. For discs of radius up to 2^16.
 class SliceEdge {
+  // Intercepts are in units of 2^-kBits columns from the centre: |run| < 1e6
+  // (|sin| > 1e-6), or 2^20 for a level edge, over 2^16 rows stays below 2^61.
+  static constexpr int kBits = 24;
+
  public:
   // The edge at the direction whose sine and cosine these are, from the centre column cx.
   SliceEdge(double sn, double cs, bool start, i64 cx, i64 r) : cx_(cx) {
@@ -801,15 +805,36 @@ class SliceEdge {
     lo = cx_ - ((tol_ - at) >> kBits);  // rounded up
     hi = cx_ + ((at + tol_) >> kBits);  // rounded down
   }
+  // The same row after row down from dy, the intercept stepped by
+  // addition: u = at + tol, so that a column lies within tol of the
+  // intercept (lo <= hi) just when u's part below a column is at most 2 tol;
+  // with none, lo - 1 = hi = the column of u. A level edge's intercept lies
+  // 2^20 columns a row off, past the disc, with no near-tie. Off the near-ties, the
+  // columns on the slice's side are from()..to() (the far one past any row).
+  class Rows {
+   public:
+    Rows(const SliceEdge& e, i64 dy)
+        : u_(e.step_ * dy + std::max<i64>(e.tol_, 0)),
+          step_(e.step_),
+          ties_(2 * e.tol_),
+          from_bias_(e.cx_ + (e.keep_left_ ? -kFar : 1)),
+          to_bias_(e.cx_ + (e.keep_left_ ? 0 : kFar)) {}
+    bool near_tie() const { return (u_ & (kUnit - 1)) <= ties_; }
+    i64 from() const { return (u_ >> kBits) + from_bias_; }
+    i64 to() const { return (u_ >> kBits) + to_bias_; }
+    void next() { u_ += step_; }
+
+   private:
+    static constexpr i64 kUnit = i64{1} << kBits;
+    static constexpr i64 kFar = i64{1} << 50;  // past any row: the intercepts stay below 2^37 columns
+    i64 u_, step_, ties_, from_bias_, to_bias_;
+  };
   // The ends of the columns on the slice's side, given the row's lo..hi,
   // unclipped (the far one past any row).
   i64 kept_from(i64 hi) const { return keep_left_ ? std::numeric_limits<i64>::min() : hi + 1; }
   i64 kept_to(i64 lo) const { return keep_left_ ? lo - 1 : std::numeric_limits<i64>::max(); }
 
  private:
-  // Intercepts are in units of 2^-kBits columns from the centre: |run| < 1e6
-  // (|sin| > 1e-6), or 2^20 for a level edge, over 2^16 rows stays below 2^61.
-  static constexpr int kBits = 24;
   i64 cx_;
   bool keep_left_ = true;  // a pixel left of the intercept is on the slice's side
   i64 step_ = 0;           // the intercept's move along the row per row down
@@ -908,27 +933,25 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
     fill.finish(s);
     return;
   }
-  // A slice up to half the disc: most rows are one run, worked out for all
-  // of them in a loop with no pixel store (so the rows overlap) before
-  // they are stored; the centre's row and rows with near-ties go through
-  // fill_row.
+  // A slice up to half the disc: a row off the centre's with no near-tie
+  // is one run, on the slice's side of both edges. The runs are worked out
+  // first, in a loop with no pixel store (so that the rows overlap), the
+  // rows needing more marked by an empty run from 1 to 0.
   const i64 rows = bottom - top + 1;  // at most a screen's height
   i64 run_from[kScreenHeight], run_to[kScreenHeight];
-  bool whole[kScreenHeight];
-  for (i64 k = 0; k < rows; ++k) {
+  SliceEdge::Rows a(start, top - cy), b(end, top - cy);
+  const i64 x_lo = c.x0, x_hi = c.x1;
+  for (i64 k = 0; k < rows; ++k, a.next(), b.next()) {
     const i64 dy = top - cy + k, w = widths(dy);
-    i64 lo_a, hi_a, lo_b, hi_b;
-    start.near(dy, lo_a, hi_a);
-    end.near(dy, lo_b, hi_b);
-    run_from[k] = std::max({cx - w, c.x0, start.kept_from(hi_a), end.kept_from(hi_b)});
-    run_to[k] = std::min({cx + w, c.x1, start.kept_to(lo_a), end.kept_to(lo_b)});
-    whole[k] = dy != 0 && lo_a > hi_a && lo_b > hi_b;
+    const bool more = dy == 0 || a.near_tie() || b.near_tie();
+    run_from[k] = more ? 1 : std::max(std::max(cx - w, x_lo), std::max(a.from(), b.from()));
+    run_to[k] = more ? 0 : std::min(std::min(cx + w, x_hi), std::min(a.to(), b.to()));
   }
   for (i64 k = 0; k < rows; ++k) {
-    if (!whole[k])
-      fill_row(top + k);
-    else if (run_from[k] <= run_to[k])
+    if (run_from[k] <= run_to[k])
       fill.inside(top + k, run_from[k], run_to[k]);
+    else if (run_from[k] == 1 && run_to[k] == 0)  // (a row whose run is 1..0 alike)
+      fill_row(top + k);
   }
   fill.finish(s);
 }
