@@ -308,20 +308,24 @@ unsigned quarters_cut(double deg) {
 // Where along a walk the sweep may start or stop keeping pixels. A walk
 // goes one way along one axis on one side of the curve, so its pixels lie
 // in one quarter of the plane, edges included, and their angles turn one
-// way. A quarter no end of the sweep cuts is kept or left whole: the walk
-// is one run, asked at its first pixel. In a quarter an end cuts, the steps
-// within a few of the cut are asked one by one, and between them a run is
-// asked once, at its first pixel: a circle's pixel four steps from where a
-// line meets the circle is over 2 / r radians off the line (the arc covers
-// at least the steps, the rounding less than 0.9 / r), far beyond the
-// angle's rounding, so all of the run agrees. Ellipses, small circles and
-// huge ones ask at every pixel of a quarter an end cuts.
+// way. A quarter no end of the sweep cuts is kept or left whole (no end
+// lies within two degrees of it), as its middle is. In a quarter an end
+// cuts, the sweep's answer may change only within a few steps of the cut,
+// in the end's window; between the windows a run is asked once, at its
+// first pixel: a circle's pixel four steps from where a line meets the
+// circle is over 2 / r radians off the line (the arc covers at least the
+// steps, the rounding less than 0.9 / r), far beyond the angle's rounding,
+// so all of the run agrees. A window apart from the other end's changes
+// once at most, from its run before to its run after, so that where those
+// differ the change is found by halving. Ellipses, small circles and huge
+// ones ask at every pixel of a quarter an end cuts.
 struct Cuts {
   bool every = false;
   int n = 0;
   i64 from[2] = {};           // each window is from..from + 7
   unsigned quarters[2] = {};  // the quarters each window's end cuts
   unsigned cut = 0;           // the quarters any end cuts
+  unsigned kept = 0xF;        // the quarters no end cuts that the sweep keeps
 
   // The windows for the walk along x (by columns) or y (by rows).
   static Cuts of(const SweepTest& sweep, i64 rx, i64 ry, bool by_columns) {
@@ -330,6 +334,9 @@ struct Cuts {
     const Sweep& w = sweep.sweep();
     const double ends[2] = {w.start, w.start + w.span};
     for (const double deg : ends) cuts.cut |= quarters_cut(deg);
+    cuts.kept = 0;
+    for (unsigned q = 0; q < 4; ++q)
+      if (!(cuts.cut >> q & 1) && w.contains(45.0 + 90.0 * q)) cuts.kept |= 1u << q;
     constexpr i64 kSmallest = 16, kLargest = i64{1} << 20;
     if (rx != ry || rx < kSmallest || rx > kLargest) {
       cuts.every = true;
@@ -351,17 +358,20 @@ struct Cuts {
     return cuts;
   }
 
-  // The end of the run from t (<= last) in quarter q and whether its steps are asked one by one.
-  i64 run_end(i64 t, i64 last, int q, bool& one_by_one) const {
-    one_by_one = false;
-    if (!(cut >> q & 1)) return last;
-    one_by_one = every;
+  // The end of the run from t (<= last) in quarter q (cut by an end), whether it is a
+  // window and, for one, whether it lies apart: no window of the other end in
+  // quarter q reaches within a step of it.
+  i64 run_end(i64 t, i64 last, int q, bool& window, bool& apart) const {
+    window = every;
+    apart = false;
     if (every) return last;
     i64 end = last;
     for (int k = 0; k < n; ++k) {
       if (!(quarters[k] >> q & 1)) continue;
       if (t >= from[k] && t <= from[k] + 7) {
-        one_by_one = true;
+        window = true;
+        const int other = 1 - k;
+        apart = n < 2 || !(quarters[other] >> q & 1) || from[other] > from[k] + 9 || from[other] + 9 < from[k];
         return std::min(from[k] + 7, last);
       }
       if (from[k] > t) end = std::min(end, from[k] - 1);
@@ -387,22 +397,48 @@ void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, bool
     const int sign = k == 0 ? 1 : -1;
     for (const int side : {1, -1}) {
       // Where the two sides meet (offset 0) the pixel is the first side's.
-      const int quarter = by_columns ? quarter_of(sign, -side) : quarter_of(side, -sign);
-      for (i64 t = first[k]; t <= last[k];) {
-        bool one_by_one;
-        const i64 end = cuts.run_end(t, last[k], quarter, one_by_one);
-        if (one_by_one) {
-          for (; t <= end; ++t) {
-            const i64 a = offsets[t];
-            if ((side > 0 || a != 0) && keep(sign * t, side * a)) emit(pen, sign * t, side * a);
-          }
-          continue;
+      const auto emit_run = [&](i64 t0, i64 t1) {
+        for (i64 t = t0; t <= t1; ++t) {
+          const i64 a = offsets[t];
+          if (side > 0 || a != 0) emit(pen, sign * t, side * a);
         }
-        if (keep(sign * t, side * offsets[t])) {
-          for (; t <= end; ++t) {
-            const i64 a = offsets[t];
-            if (side > 0 || a != 0) emit(pen, sign * t, side * a);
+      };
+      const auto asked = [&](i64 t) { return keep(sign * t, side * offsets[t]); };
+      const int quarter = by_columns ? quarter_of(sign, -side) : quarter_of(side, -sign);
+      if (!(cuts.cut >> quarter & 1)) {
+        if (cuts.kept >> quarter & 1) emit_run(first[k], last[k]);
+        continue;
+      }
+      // The answer at the step before t, when the run before it was asked.
+      bool known = false, before = false;
+      for (i64 t = first[k]; t <= last[k];) {
+        bool window, apart;
+        const i64 end = cuts.run_end(t, last[k], quarter, window, apart);
+        if (!window) {
+          before = asked(t);
+          known = true;
+          if (before) emit_run(t, end);
+        } else if (!apart) {
+          for (i64 u = t; u <= end; ++u)
+            if (asked(u)) emit_run(u, u);
+          known = false;
+        } else {
+          // From the answer at lo to the one at hi, changing once at most:
+          // the first step with hi's answer is `change`.
+          i64 at_lo = known ? t - 1 : t, at_hi = end < last[k] ? end + 1 : end;
+          const bool from_lo = known ? before : asked(at_lo), to_hi = asked(at_hi);
+          i64 change = t;
+          if (from_lo != to_hi) {
+            while (at_hi - at_lo > 1) {
+              const i64 mid = at_lo + (at_hi - at_lo) / 2;
+              (asked(mid) == from_lo ? at_lo : at_hi) = mid;
+            }
+            change = at_hi;
           }
+          if (from_lo && change > t) emit_run(t, std::min(change - 1, end));
+          if (to_hi && change <= end) emit_run(std::max(change, t), end);
+          before = change <= end ? to_hi : from_lo;
+          known = true;
         }
         t = end + 1;
       }
