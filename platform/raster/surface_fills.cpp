@@ -58,10 +58,11 @@ Word nonzero_bytes(Word w) { return (((w & kLow7) + kLow7) | w) & kHigh; }
 // Searches of the frame's rows for the border colour within the clip's
 // columns lo..hi. The first few words of 8 pixels are looked at here (most
 // runs are short); a longer search for a border pixel goes on in the
-// library's memchr and memrchr, which take many words at once. A word that
-// reaches past lo or hi (into other columns or rows) has those bytes masked
-// off; only where it would leave the frame are the few pixels looked at one
-// by one.
+// library's memchr and memrchr, which take many words at once (in the web
+// page, whose library takes four pixels at a time and is a call away, the
+// words go on here to the end). A word that reaches past lo or hi (into
+// other columns or rows) has those bytes masked off; only where it would
+// leave the frame are the few pixels looked at one by one.
 class BorderSearch {
  public:
   BorderSearch(const Surface& s, const Clip& c, std::uint8_t border)
@@ -78,9 +79,9 @@ class BorderSearch {
     const i64 start = y * kScreenWidth;  // the row's first pixel in the frame
     const std::uint8_t* const row = frame_ + start;
     --x;  // the last column not yet looked at
-    for (int k = 0; k < kInlineWords && x - 7 >= lo_; ++k, x -= 8)
+    for (int k = 0; (!kLibrarySearch || k < kInlineWords) && x - 7 >= lo_; ++k, x -= 8)
       if (const Word m = borders(row + x - 7)) return x - 7 + highest(m) + 1;
-    if (x - 7 >= lo_) {
+    if (kLibrarySearch && x - 7 >= lo_) {
       const void* hit = memrchr(row + lo_, border_, static_cast<std::size_t>(x - lo_ + 1));
       return hit ? static_cast<const std::uint8_t*>(hit) - row + 1 : lo_;
     }
@@ -99,6 +100,11 @@ class BorderSearch {
 
  private:
   static constexpr int kInlineWords = 4;
+#ifdef __EMSCRIPTEN__
+  static constexpr bool kLibrarySearch = false;
+#else
+  static constexpr bool kLibrarySearch = true;
+#endif
   static int lowest(Word m) { return std::countr_zero(m) / 8; }
   static int highest(Word m) { return (63 - std::countl_zero(m)) / 8; }
   static Word load(const std::uint8_t* p) {
@@ -116,9 +122,9 @@ class BorderSearch {
     const i64 start = y * kScreenWidth;
     const std::uint8_t* const row = frame_ + start;
     const auto hits = [&](i64 at) { return kBorder ? borders(row + at) : others(row + at); };
-    for (int k = 0; (!kBorder || k < kInlineWords) && x + 7 <= to; ++k, x += 8)
+    for (int k = 0; (!kBorder || !kLibrarySearch || k < kInlineWords) && x + 7 <= to; ++k, x += 8)
       if (const Word m = hits(x)) return x + lowest(m);
-    if (kBorder && x + 7 <= to) {
+    if (kBorder && kLibrarySearch && x + 7 <= to) {
       const void* hit = std::memchr(row + x, border_, static_cast<std::size_t>(to - x + 1));
       return hit ? static_cast<const std::uint8_t*>(hit) - row : to + 1;
     }
