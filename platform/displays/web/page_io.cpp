@@ -85,11 +85,12 @@ void PageWaits::wait(int ms, bool wake_on_key) {
   last_turn_ms_ = emscripten_get_now();
 }
 
-// The show waits thousands of times a frame, and each look at the clock is
-// a call out of the program (the page's clock, performance.now(), is one;
-// the library's steady clock several): a wait with nothing to wait for
-// looks only every kWaitsPerLook waits, so a turn comes at most that many
-// waits late.
+// The show waits some hundreds of times a frame (twice for each delay), and
+// each look at the clock is a call out of the program (the page's clock,
+// performance.now(), is one; the library's steady clock several): a wait
+// with nothing to wait for looks only every kWaitsPerLook (64) waits, so a
+// turn comes at most that many waits late (looking every 16th, the looks
+// were 1.2% of the headless page's show; 0.7% at 64).
 bool PageWaits::turn_due() {
   if (turn_ms_ <= 0 || !last_turn_ms_) return true;
   if (++unlooked_ < kWaitsPerLook) return false;

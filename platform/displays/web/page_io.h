@@ -20,7 +20,7 @@ class PageWaits {
   void wait(int ms, bool wake_on_key);
 
  private:
-  static constexpr int kWaitsPerLook = 16;
+  static constexpr int kWaitsPerLook = 64;
   bool turn_due();
 
   double turn_ms_ = 0;
