@@ -247,6 +247,8 @@ class Offsets {
     }
   }
   i64 operator[](i64 t) const { return v_[t - from_]; }
+  // The offsets from step t (covered) on.
+  const i64* from(i64 t) const { return v_ + (t - from_); }
   // Whether no offset is above the one before it (the curve's are
   // rounded from falling values, so they always are, but the steps that
   // search them rely on it only where it was checked).
@@ -778,6 +780,8 @@ class RowWidths {
     w_.cover(near, std::max(std::abs(from), std::abs(to)), ry, rx);
   }
   i64 operator()(i64 dy) const { return w_[std::abs(dy)]; }
+  // The half-widths from row dy on away from the centre.
+  const i64* from(i64 dy) const { return w_.from(std::abs(dy)); }
 
  private:
   static Offsets& kept() {
@@ -844,27 +848,21 @@ class SliceEdge {
   // The same row after row down from dy, the intercept stepped by
   // addition: u = at + tol, so that a column lies within tol of the
   // intercept (lo <= hi) just when u's part below a column is at most 2 tol;
-  // with none, lo - 1 = hi = the column of u. A level edge's intercept lies
-  // 2^20 columns a row off, past the disc, with no near-tie. Off the near-ties, the
-  // columns on the slice's side are from()..to() (the far one past any row).
+  // with none, lo - 1 = hi = column(). A level edge's intercept lies 2^20
+  // columns a row off, past the disc, with no near-tie.
   class Rows {
    public:
     Rows(const SliceEdge& e, i64 dy)
-        : u_(e.step_ * dy + std::max<i64>(e.tol_, 0)),
-          step_(e.step_),
-          ties_(2 * e.tol_),
-          from_bias_(e.cx_ + (e.keep_left_ ? -kFar : 1)),
-          to_bias_(e.cx_ + (e.keep_left_ ? 0 : kFar)) {}
+        : u_(e.step_ * dy + std::max<i64>(e.tol_, 0)), step_(e.step_), ties_(2 * e.tol_), cx_(e.cx_) {}
     bool near_tie() const { return (u_ & (kUnit - 1)) <= ties_; }
-    i64 from() const { return (u_ >> kBits) + from_bias_; }
-    i64 to() const { return (u_ >> kBits) + to_bias_; }
+    i64 column() const { return cx_ + (u_ >> kBits); }
     void next() { u_ += step_; }
 
    private:
     static constexpr i64 kUnit = i64{1} << kBits;
-    static constexpr i64 kFar = i64{1} << 50;  // past any row: the intercepts stay below 2^37 columns
-    i64 u_, step_, ties_, from_bias_, to_bias_;
+    i64 u_, step_, ties_, cx_;
   };
+  bool keeps_left() const { return keep_left_; }
   // The ends of the columns on the slice's side, given the row's lo..hi,
   // unclipped (the far one past any row).
   i64 kept_from(i64 hi) const { return keep_left_ ? std::numeric_limits<i64>::min() : hi + 1; }
@@ -876,6 +874,34 @@ class SliceEdge {
   i64 step_ = 0;           // the intercept's move along the row per row down
   i64 tol_ = 0;
 };
+
+// A row's run of a slice up to half the disc.
+struct SliceRun {
+  i64 from, to;
+};
+
+// The runs of n rows on one side of the centre, row k's half-width at
+// width[dir * k] and its edges' intercepts from a and b stepped down; the
+// start keeps the columns left of its intercept (kStartLeft) or right of
+// it, the end likewise. A row with a near-tie is marked by the run 1..0.
+template <bool kStartLeft, bool kEndLeft>
+[[gnu::noinline]] void slice_runs(SliceEdge::Rows a, SliceEdge::Rows b, const i64* width, i64 dir, i64 n, i64 cx,
+                                  i64 x_lo, i64 x_hi, SliceRun* out) {
+  for (i64 k = 0; k < n; ++k, a.next(), b.next()) {
+    const i64 w = width[dir * k];
+    i64 from = std::max(cx - w, x_lo), to = std::min(cx + w, x_hi);
+    if constexpr (kStartLeft)
+      to = std::min(to, a.column());
+    else
+      from = std::max(from, a.column() + 1);
+    if constexpr (kEndLeft)
+      to = std::min(to, b.column());
+    else
+      from = std::max(from, b.column() + 1);
+    const bool more = a.near_tie() || b.near_tie();
+    out[k] = {more ? 1 : from, more ? 0 : to};
+  }
+}
 
 // Fills the pixels of the disc of radius r whose angle lies in the sweep,
 // row by row: a row's answer changes only at its two edges' intercepts, so
@@ -971,24 +997,44 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
   }
   // A slice up to half the disc: a row off the centre's with no near-tie
   // is one run, on the slice's side of both edges. The runs are worked out
-  // first, in a loop with no pixel store (so that the rows overlap), the
-  // rows needing more marked by an empty run from 1 to 0.
+  // first, in loops with no pixel store (so that the rows overlap), on
+  // either side of the centre's row; the rows needing more are marked by
+  // an empty run from 1 to 0.
   const i64 rows = bottom - top + 1;  // at most a screen's height
-  i64 run_from[kScreenHeight], run_to[kScreenHeight];
-  SliceEdge::Rows a(start, top - cy), b(end, top - cy);
-  const i64 x_lo = c.x0, x_hi = c.x1;
-  for (i64 k = 0; k < rows; ++k, a.next(), b.next()) {
-    const i64 dy = top - cy + k, w = widths(dy);
-    const bool more = dy == 0 || a.near_tie() || b.near_tie();
-    run_from[k] = more ? 1 : std::max(std::max(cx - w, x_lo), std::max(a.from(), b.from()));
-    run_to[k] = more ? 0 : std::min(std::min(cx + w, x_hi), std::min(a.to(), b.to()));
-  }
+  SliceRun runs[kScreenHeight];
+  const auto half = [&](i64 from, i64 to) {  // the rows dy = from..to, on one side
+    if (from > to) return;
+    const SliceEdge::Rows a(start, from), b(end, from);
+    const i64 dir = from < 0 ? -1 : 1;
+    const auto work = [&](auto start_left, auto end_left) {
+      slice_runs<start_left, end_left>(a, b, widths.from(from), dir, to - from + 1, cx, c.x0, c.x1,
+                                       runs + (from - (top - cy)));
+    };
+    if (start.keeps_left())
+      end.keeps_left() ? work(std::true_type{}, std::true_type{}) : work(std::true_type{}, std::false_type{});
+    else
+      end.keeps_left() ? work(std::false_type{}, std::true_type{}) : work(std::false_type{}, std::false_type{});
+  };
+  half(top - cy, std::min<i64>(bottom - cy, -1));
+  half(std::max<i64>(top - cy, 1), bottom - cy);
+  if (top <= cy && cy <= bottom) runs[cy - top] = {1, 0};
+  // The runs' stores from a copy of the filler, a local no store can
+  // alias, their box the damage.
+  const SpanFill filler = fill;
+  i64 x0 = kScreenWidth, y0 = kScreenHeight, x1 = -1, y1 = -1;
   for (i64 k = 0; k < rows; ++k) {
-    if (run_from[k] <= run_to[k])
-      fill.inside(top + k, run_from[k], run_to[k]);
-    else if (run_from[k] == 1 && run_to[k] == 0)  // (a row whose run is 1..0 alike)
+    const i64 from = runs[k].from, to = runs[k].to;
+    if (from <= to) {
+      filler.store(top + k, from, to);
+      x0 = std::min(x0, from);
+      x1 = std::max(x1, to);
+      y0 = std::min(y0, top + k);
+      y1 = top + k;
+    } else if (from == 1 && to == 0) {  // (a row whose run is 1..0 alike)
       fill_row(top + k);
+    }
   }
+  if (x0 <= x1) touched(s, x0, y0, x1, y1);
   fill.finish(s);
 }
 

@@ -166,6 +166,10 @@ class SpanFill {
   // A span known to be inside the clip, x0 <= x1.
   void inside(i64 y, i64 x0, i64 x1) {
     damage_.add(static_cast<int>(x0), static_cast<int>(y), static_cast<int>(x1), static_cast<int>(y));
+    store(y, x0, x1);
+  }
+  // The same whose damage the caller hands to the surface itself.
+  void store(i64 y, i64 x0, i64 x1) const {
     Pixel* const p = frame_ + y * kScreenWidth + x0;
     const auto n = static_cast<std::size_t>(x1 - x0 + 1);
     if (solid_)
