@@ -329,35 +329,41 @@ struct Cuts {
   unsigned cut = 0;           // the quarters any end cuts
   unsigned kept = 0xF;        // the quarters no end cuts that the sweep keeps
 
-  // The windows for the walk along x (by columns) or y (by rows).
-  static Cuts of(const SweepTest& sweep, i64 rx, i64 ry, bool by_columns) {
+  // The windows for the walks along x (by columns, axes[0]) and y (by rows, axes[1]).
+  static void of(const SweepTest& sweep, i64 rx, i64 ry, Cuts (&axes)[2]) {
     Cuts cuts;
-    if (sweep.full()) return cuts;
+    if (sweep.full()) {
+      axes[0] = axes[1] = cuts;
+      return;
+    }
     const Sweep& w = sweep.sweep();
     const double ends[2] = {w.start, w.start + w.span};
-    for (const double deg : ends) cuts.cut |= quarters_cut(deg);
+    const unsigned end_cuts[2] = {quarters_cut(ends[0]), quarters_cut(ends[1])};
+    cuts.cut = end_cuts[0] | end_cuts[1];
     cuts.kept = 0;
     for (unsigned q = 0; q < 4; ++q)
       if (!(cuts.cut >> q & 1) && w.contains(45.0 + 90.0 * q)) cuts.kept |= 1u << q;
     constexpr i64 kSmallest = 16, kLargest = i64{1} << 20;
-    if (rx != ry || rx < kSmallest || rx > kLargest) {
-      cuts.every = true;
-      return cuts;
-    }
-    const double along[2] = {by_columns ? sweep.cos_start() : sweep.sin_start(),
-                             by_columns ? sweep.cos_end() : sweep.sin_end()};
-    for (int k = 0; k < 2; ++k) {
-      const double t = static_cast<double>(rx) * std::fabs(along[k]);
-      i64 f = static_cast<i64>(std::floor(t)) - 3;
-      unsigned q = quarters_cut(ends[k]);
-      if (cuts.n == 1 && f < cuts.from[0]) {
-        std::swap(f, cuts.from[0]);
-        std::swap(q, cuts.quarters[0]);
+    cuts.every = rx != ry || rx < kSmallest || rx > kLargest;
+    axes[0] = axes[1] = cuts;
+    if (cuts.every) return;
+    for (const bool by_columns : {true, false}) {
+      Cuts& axis = axes[by_columns ? 0 : 1];
+      const double along[2] = {by_columns ? sweep.cos_start() : sweep.sin_start(),
+                               by_columns ? sweep.cos_end() : sweep.sin_end()};
+      for (int k = 0; k < 2; ++k) {
+        // At or above zero, so the cast is its floor.
+        const double t = static_cast<double>(rx) * std::fabs(along[k]);
+        i64 f = static_cast<i64>(t) - 3;
+        unsigned q = end_cuts[k];
+        if (axis.n == 1 && f < axis.from[0]) {
+          std::swap(f, axis.from[0]);
+          std::swap(q, axis.quarters[0]);
+        }
+        axis.from[axis.n] = f;
+        axis.quarters[axis.n++] = q;
       }
-      cuts.from[cuts.n] = f;
-      cuts.quarters[cuts.n++] = q;
     }
-    return cuts;
   }
 
   // The end of the run from t (<= last) in quarter q (cut by an end), whether it is a
@@ -384,13 +390,15 @@ struct Cuts {
 
 // Steps t away from the centre along one axis, both ways, over the part of
 // 0..limit that the clip's lo..hi on that axis lets through, on either side
-// of the curve; emit(pen, u, a) gets each pixel the sweep keeps, u = +-t and
-// a the curve's offset across it; keep(u, a) is the sweep's answer. The
-// pen is copied in and out, so that in the loop it is a local no pixel
+// of the curve; run(pen, sign, side, t0, t1, offsets) gets each run of
+// steps t0..t1 the sweep keeps, their pixels at u = sign * t and the curve's
+// offset across it, side * offsets[t] (where the two sides meet, offset 0,
+// the pixel is the first side's alone); keep(u, a) is the sweep's answer.
+// The pen is copied in and out, so that in the loop it is a local no pixel
 // store can alias.
-template <typename Keep, typename P, typename Emit>
-void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, bool by_columns, const Cuts& cuts,
-          Offsets& offsets, Keep&& keep, P& pen_out, Emit&& emit) {
+template <typename Keep, typename P, typename Run>
+void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, const Cuts& cuts, bool by_columns,
+          Offsets& offsets, Keep&& keep, P& pen_out, Run&& run) {
   i64 first[2], last[2], from, to;
   if (!walk_steps(centre, lo, hi, limit, first, last, from, to)) return;
   offsets.cover(from, to, r_along, r_across);
@@ -398,17 +406,11 @@ void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, bool
   for (int k = 0; k < 2; ++k) {
     const int sign = k == 0 ? 1 : -1;
     for (const int side : {1, -1}) {
-      // Where the two sides meet (offset 0) the pixel is the first side's.
-      const auto emit_run = [&](i64 t0, i64 t1) {
-        for (i64 t = t0; t <= t1; ++t) {
-          const i64 a = offsets[t];
-          if (side > 0 || a != 0) emit(pen, sign * t, side * a);
-        }
-      };
+      const auto emit_run = [&](i64 t0, i64 t1) { run(pen, sign, side, t0, t1, offsets); };
       const auto asked = [&](i64 t) { return keep(sign * t, side * offsets[t]); };
       const int quarter = by_columns ? quarter_of(sign, -side) : quarter_of(side, -sign);
       if (!(cuts.cut >> quarter & 1)) {
-        if (cuts.kept >> quarter & 1) emit_run(first[k], last[k]);
+        if ((cuts.kept >> quarter & 1) && first[k] <= last[k]) emit_run(first[k], last[k]);
         continue;
       }
       // The answer at the step before t, when the run before it was asked.
@@ -449,20 +451,40 @@ void walk(i64 centre, i64 lo, i64 hi, i64 limit, i64 r_along, i64 r_across, bool
   pen_out = pen;
 }
 
-// Calls plot(pen, x, y) for every outline pixel the sweep keeps (keep(dx, dy)
-// says, for the pixel at that offset) whose centre-relative column (by
-// columns) or row (by rows) lies inside the clip.
-template <typename Keep, typename P, typename Plot>
-void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest& sweep, Keep&& keep, P& pen,
-                     Plot&& plot) {
+// Calls run(pen, by_columns, sign, side, t0, t1, offsets) for every run of
+// outline steps the sweep keeps (keep(dx, dy) says, for the pixel at that
+// offset) whose centre-relative column (by columns) or row (by rows) lies
+// inside the clip, as walk gives them.
+template <typename Keep, typename P, typename Run>
+void ellipse_runs(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest& sweep, Keep&& keep, P& pen,
+                  Run&& run) {
   const double diag = std::sqrt(static_cast<double>(rx) * rx + static_cast<double>(ry) * ry);
   const i64 by_columns = walk_limit(diag, rx), by_rows = walk_limit(diag, ry);
   // Kept from the call before: an arc's or a slice's circle is mostly drawn again.
   thread_local Offsets offsets;
-  walk(cx, c.x0, c.x1, by_columns, rx, ry, true, Cuts::of(sweep, rx, ry, true), offsets,
-       [&](i64 u, i64 v) { return keep(u, v); }, pen, [&](P& p, i64 u, i64 v) { plot(p, cx + u, cy + v); });
-  walk(cy, c.y0, c.y1, by_rows, ry, rx, false, Cuts::of(sweep, rx, ry, false), offsets,
-       [&](i64 v, i64 u) { return keep(u, v); }, pen, [&](P& p, i64 v, i64 u) { plot(p, cx + u, cy + v); });
+  Cuts cuts[2];
+  Cuts::of(sweep, rx, ry, cuts);
+  walk(cx, c.x0, c.x1, by_columns, rx, ry, cuts[0], true, offsets, [&](i64 u, i64 v) { return keep(u, v); }, pen,
+       [&](P& p, int sign, int side, i64 t0, i64 t1, const Offsets& o) { run(p, true, sign, side, t0, t1, o); });
+  walk(cy, c.y0, c.y1, by_rows, ry, rx, cuts[1], false, offsets, [&](i64 v, i64 u) { return keep(u, v); }, pen,
+       [&](P& p, int sign, int side, i64 t0, i64 t1, const Offsets& o) { run(p, false, sign, side, t0, t1, o); });
+}
+
+// Calls plot(pen, x, y) for every pixel of the runs ellipse_runs gives.
+template <typename Keep, typename P, typename Plot>
+void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest& sweep, Keep&& keep, P& pen,
+                     Plot&& plot) {
+  ellipse_runs(c, cx, cy, rx, ry, sweep, keep, pen,
+               [&](P& p, bool by_columns, int sign, int side, i64 t0, i64 t1, const Offsets& offsets) {
+                 for (i64 t = t0; t <= t1; ++t) {
+                   const i64 a = offsets[t];
+                   if (side < 0 && a == 0) continue;
+                   if (by_columns)
+                     plot(p, cx + sign * t, cy + side * a);
+                   else
+                     plot(p, cx + side * a, cy + sign * t);
+                 }
+               });
 }
 
 // The steps of a whole circle's walk along an axis: t = 0..limit away from
@@ -715,6 +737,37 @@ void full_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
     touched(s, bx0, by0, bx1, by1);
 }
 
+// A run of ellipse_runs' steps of an outline wholly inside the clip, its
+// pixels stored without a test. The curve's offsets fall, so those of 0
+// (where the first side has the pixel) end the run, and its pixels turn one
+// way: their box is its ends'.
+void inside_run(Pen& p, i64 cx, i64 cy, bool by_columns, int sign, int side, i64 t0, i64 t1, const Offsets& offsets) {
+  const auto at = [&](i64 t, i64& x, i64& y) {
+    x = by_columns ? cx + sign * t : cx + side * offsets[t];
+    y = by_columns ? cy + side * offsets[t] : cy + sign * t;
+  };
+  i64 x, y;
+  if (!offsets.falling()) {  // pixel by pixel, should they not
+    for (i64 t = t0; t <= t1; ++t) {
+      if (side < 0 && offsets[t] == 0) continue;
+      at(t, x, y);
+      p.store(x, y);
+    }
+    return;
+  }
+  if (side < 0)
+    while (t1 >= t0 && offsets[t1] == 0) --t1;
+  if (t1 < t0) return;
+  for (i64 t = t0; t <= t1; ++t) {
+    at(t, x, y);
+    p.mark(x, y);
+  }
+  at(t0, x, y);
+  p.cover(x, y);
+  at(t1, x, y);
+  p.cover(x, y);
+}
+
 // The outline in the drawing colour; thickness 3 paints a plus-shaped brush.
 void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest& sweep) {
   const auto keep = [&](i64 dx, i64 dy) { return sweep.contains(dx, dy); };
@@ -733,7 +786,10 @@ void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, con
   if (!thick) {
     // Wholly inside the clip, every pixel it keeps is stored without a test.
     if (c.contains(cx - rx, cy - ry) && c.contains(cx + rx, cy + ry))
-      ellipse_outline(c, cx, cy, rx, ry, sweep, keep, pen, [](Pen& p, i64 x, i64 y) { p.store(x, y); });
+      ellipse_runs(c, cx, cy, rx, ry, sweep, keep, pen,
+                   [cx, cy](Pen& p, bool by_columns, int sign, int side, i64 t0, i64 t1, const Offsets& offsets) {
+                     inside_run(p, cx, cy, by_columns, sign, side, t0, t1, offsets);
+                   });
     else
       ellipse_outline(c, cx, cy, rx, ry, sweep, keep, pen, [](Pen& p, i64 x, i64 y) { p.put(x, y); });
   } else {

@@ -75,7 +75,12 @@ class Pen {
   }
   // A pixel known to be inside the clip.
   void store(i64 x, i64 y) {
-    frame_[y * kScreenWidth + x] = colour_;
+    mark(x, y);
+    cover(x, y);
+  }
+  // The same in two parts: the pixel, and its place in the damage.
+  void mark(i64 x, i64 y) { frame_[y * kScreenWidth + x] = colour_; }
+  void cover(i64 x, i64 y) {
     x0_ = x < x0_ ? x : x0_;
     x1_ = x > x1_ ? x : x1_;
     y0_ = y < y0_ ? y : y0_;
