@@ -11,12 +11,22 @@ namespace {
 // The 16-bit on/off words of the predefined line styles.
 constexpr unsigned kStylePatterns[4] = {0xFFFF, 0xCCCC, 0xFC78, 0xF8F8};
 
+// The whole frame to colour 0. The page's library fills memory eight bytes
+// at a store; WebAssembly's own fill (bulk memory, asked for by this
+// function alone) is the engine's memset: cleardevice took 1.4% of the
+// headless page's show by the library's, 0.6% by the engine's.
+#ifdef __EMSCRIPTEN__
+__attribute__((target("bulk-memory"))) void clear_frame(Frame& f) { __builtin_memset(f.data(), 0, sizeof f); }
+#else
+void clear_frame(Frame& f) { f.fill(Pixel{}); }
+#endif
+
 }  // namespace
 
 Surface::Surface() { reset(); }
 
 void Surface::reset() {
-  pixels.fill(Pixel{});
+  clear_frame(pixels);
   damage.add_all();
   color = kMaxColor;
   bkcolor = 0;
@@ -56,7 +66,7 @@ void Surface::setviewport(int left, int top, int right, int bottom, int clip) {
 }
 
 void Surface::cleardevice() {
-  pixels.fill(Pixel{});
+  clear_frame(pixels);
   damage.add_all();
   cp_x = cp_y = 0;
 }
