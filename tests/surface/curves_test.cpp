@@ -240,6 +240,48 @@ TEST(SurfaceCurves, ArcSplitAnywhereIsItsTwoParts) {
       }
 }
 
+// An arc's pixels are its circle's whose angle lies in the sweep: every
+// pixel of the whole circle clearly inside the sweep is drawn and none
+// clearly outside it, for ends in one quarter and in two, a degree or a few
+// apart (where the steps near the two ends lie close together), on and
+// beside an axis, for radii whose cuts are found by halving a window of
+// steps and radii asked pixel by pixel, inside the clip and cut by it.
+TEST(SurfaceCurves, ArcKeepsExactlyItsSweepOfTheCircle) {
+  constexpr double kPi = 3.14159265358979323846, kClear = 1e-6;  // degrees
+  struct Sweep {
+    int start, end;  // 0 <= start <= end < start + 360
+  };
+  const Sweep sweeps[] = {{10, 11}, {10, 12}, {40, 44}, {44, 46}, {89, 91}, {0, 1},   {359, 361}, {32, 65},
+                          {98, 130}, {261, 294}, {1, 359}, {88, 92}, {30, 300}, {200, 203}, {45, 45}};
+  struct Circle {
+    int x, y, r;
+  };
+  const Circle circles[] = {{300, 240, 12}, {300, 240, 16}, {300, 240, 17}, {300, 240, 76}, {320, 240, 200},
+                            {600, 30, 150}};
+  for (const Circle& c : circles)
+    for (const Sweep& w : sweeps) {
+      Surface circle, arc;
+      circle.circle(c.x, c.y, c.r);
+      arc.arc(c.x, c.y, w.start, w.end, c.r);
+      int wrong = 0;
+      for (int y = 0; y < kScreenHeight; ++y)
+        for (int x = 0; x < kScreenWidth; ++x) {
+          const std::size_t at = static_cast<std::size_t>(y * kScreenWidth + x);
+          const bool drawn = colour_of(arc.pixels[at]) != 0;
+          if (colour_of(circle.pixels[at]) == 0) {
+            wrong += drawn;
+            continue;
+          }
+          const double deg = std::atan2(static_cast<double>(c.y - y), static_cast<double>(x - c.x)) * 180 / kPi;
+          const double from_start = std::fmod(deg - w.start + 720, 360), span = w.end - w.start;
+          const bool inside = from_start > kClear && from_start < span - kClear;
+          const bool outside = from_start > span + kClear && from_start < 360 - kClear;
+          wrong += (inside && !drawn) || (outside && drawn);
+        }
+      EXPECT_EQ(wrong, 0) << "radius " << c.r << " sweep " << w.start << ".." << w.end;
+    }
+}
+
 TEST(SurfaceCurves, PiesliceFillsTheSectorAndOutlinesIt) {
   Surface s;
   s.setfillstyle(1, 2);
