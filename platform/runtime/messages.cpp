@@ -3,15 +3,36 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace talvenik {
 
 namespace {
 
+// The lines held, in a buffer of their own so that a signal handler can
+// write them with write(2) alone: the length is published once a line's
+// bytes are in, so a handler that interrupts report() writes whole lines.
+// Lines past the buffer are dropped, and the last one says so.
+constexpr char kDropped[] = "talvenik: later lines were dropped\n";
+constexpr std::size_t kHeldBytes = 8192;
 bool g_holding = false;
-std::vector<std::string> g_held;
+bool g_dropping = false;  // the buffer is full: lines go until it is written
+char g_held[kHeldBytes];
+std::atomic<std::size_t> g_held_length{0};
+static_assert(std::atomic<std::size_t>::is_always_lock_free);
+
+void keep_held(const std::string& line) {
+  constexpr std::size_t kMarker = sizeof kDropped - 1;  // always room for it
+  if (g_dropping) return;
+  const std::size_t at = g_held_length.load();
+  const bool fits = at + line.size() + kMarker <= kHeldBytes;
+  std::memcpy(g_held + at, fits ? line.data() : kDropped, fits ? line.size() : kMarker);
+  g_held_length.store(at + (fits ? line.size() : kMarker));
+  g_dropping = !fits;
+}
 
 // The length of the UTF-8 character at s (2..4), or 0 when s does not start
 // one, or starts a C1 control character (U+0080..U+009F).
@@ -69,10 +90,7 @@ std::string escaped(std::string_view value, std::size_t longest) {
 void report(std::string_view text) {
   std::string line = "talvenik: ";
   line.append(text).append("\n");
-  if (g_holding) {
-    g_held.push_back(std::move(line));
-    return;
-  }
+  if (g_holding) return keep_held(line);
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
 }
@@ -80,9 +98,18 @@ void report(std::string_view text) {
 void hold_reports(bool hold) {
   g_holding = hold;
   if (hold) return;
-  for (const std::string& line : g_held) std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
-  g_held.clear();
+  write_held_reports();
+}
+
+void write_held_reports() {
+  const std::size_t n = g_held_length.exchange(0);
+  g_dropping = false;
+  for (std::size_t done = 0; done < n;) {
+    const ssize_t w = ::write(STDERR_FILENO, g_held + done, n - done);
+    if (w <= 0) break;
+    done += static_cast<std::size_t>(w);
+  }
 }
 
 CaughtStderr::CaughtStderr() {

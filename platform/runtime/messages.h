@@ -27,6 +27,11 @@ void report(std::string_view text);
 // hold_reports(true) and written, in order, at hold_reports(false).
 void hold_reports(bool hold);
 
+// Writes the lines held so far at once, by write(2) alone, so that a signal
+// handler that has put the terminal back can show them before the program
+// ends (a crash, or an ending that cannot wait); the lines stay held after.
+void write_held_reports();
+
 // While one lives, what is written on standard error (a library's own
 // lines: SDL's, Xlib's) goes to a scratch file instead; lines() gives them,
 // for a message of ours where they say what a user needs. Standard error is

@@ -11,6 +11,8 @@
 #include <exception>
 #include <iterator>
 
+#include "platform/runtime/messages.h"
+
 namespace talvenik::signals {
 
 namespace {
@@ -55,6 +57,13 @@ void restore_terminal() {
   if (auto restore = g_restore.load()) restore();
 }
 
+// The terminal put back for good: the lines held while the show covered it
+// can be read there now.
+void restore_terminal_for_good() {
+  restore_terminal();
+  write_held_reports();
+}
+
 void arm_grace() {
   g_alarm_ours = true;
   ::alarm(kGraceSeconds);
@@ -74,7 +83,7 @@ void arm_grace() {
 }
 
 [[noreturn]] void leave_now(int status) {
-  restore_terminal();
+  restore_terminal_for_good();
   if (status == 128 + SIGTERM && g_saver_connection.load() >= 0) end_by(SIGTERM);
   ::_exit(status);
 }
@@ -111,7 +120,7 @@ void on_ending(int sig) {
 // soon as this handler returns (or, for a fault, when the faulting
 // instruction runs again).
 void on_fatal(int sig) {
-  restore_terminal();
+  restore_terminal_for_good();
   sigaction(sig, &g_previous[sig], nullptr);
   ::raise(sig);
 }
@@ -140,7 +149,7 @@ void on_continue(int) {
 }
 
 [[noreturn]] void on_terminate() {
-  restore_terminal();
+  restore_terminal_for_good();
   if (g_previous_terminate) g_previous_terminate();
   std::abort();
 }

@@ -15,6 +15,8 @@
 //   action that was in force before (the default, or a sanitizer's report),
 //   so the status still names the signal. One that was ignored when the
 //   program started stays ignored. An uncaught exception restores too.
+//   Where the handler restores the terminal itself, it then writes the
+//   program's lines held while the show covered it (hold_reports).
 // - SIGTSTP (Ctrl+Z, kill -TSTP) gives the terminal back and stops; after
 //   SIGCONT the display takes it back and draws the whole picture again.
 //   With a terminal to give back, the display carries the stop out at its

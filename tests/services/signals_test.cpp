@@ -10,8 +10,10 @@
 
 #include <csignal>
 #include <cstring>
+#include <exception>
 #include <string>
 
+#include "platform/runtime/messages.h"
 #include "platform/runtime/signals.h"
 
 namespace talvenik {
@@ -101,6 +103,54 @@ TEST(FatalSignals, OneIgnoredOrHandledAtTheStartStaysSo) {
       EXPECT_FALSE(e.by_signal) << strsignal(sig);
       EXPECT_FALSE(e.restored) << strsignal(sig);
     }
+  }
+}
+
+// Lines held while the show covers the terminal (a library's fatal error
+// ends the program right after its line) are written once the terminal is
+// back, after the restore, before the program ends: by a crash, and by an
+// uncaught exception. A flood of lines ends in one saying the rest went.
+TEST(FatalSignals, HeldLinesAreWrittenOnceTheTerminalIsBack) {
+  struct Case {
+    const char* name;
+    int lines;
+    void (*end)();
+    const char* ending;  // the last held line
+  };
+  const Case cases[] = {
+      {"abort", 1, [] { ::raise(SIGABRT); }, "talvenik: last\n"},
+      {"uncaught exception", 1, [] { std::terminate(); }, "talvenik: last\n"},
+      {"a flood of lines", 1000, [] { ::raise(SIGABRT); }, "talvenik: later lines were dropped\n"},
+  };
+  for (const Case& c : cases) {
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      const rlimit no_core{0, 0};
+      ::setrlimit(RLIMIT_CORE, &no_core);
+      ::close(ends[0]);
+      ::dup2(ends[1], STDERR_FILENO);
+      g_restored_fd = ends[1];
+      signals::install();
+      signals::set_emergency_restore(note_restore);
+      hold_reports(true);
+      report("first");
+      for (int k = 1; k < c.lines; ++k) report("line " + std::to_string(k) + std::string(40, '.'));
+      report("last");
+      c.end();
+      ::_exit(0);
+    }
+    ::close(ends[1]);
+    std::string out;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(ends[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    ::close(ends[0]);
+    ::waitpid(pid, nullptr, 0);
+    EXPECT_EQ(out.rfind("Rtalvenik: first\n", 0), 0u) << c.name << ": " << out.substr(0, 80);
+    const std::size_t end = out.find(c.ending);
+    ASSERT_NE(end, std::string::npos) << c.name << ": " << out.substr(0, 200);
+    EXPECT_LE(end + std::strlen(c.ending), 8192u + 1) << c.name;  // the held lines' buffer, after the "R"
   }
 }
 
