@@ -33,10 +33,9 @@ void someone_elses(int) {
   [[maybe_unused]] auto n = ::write(g_restored_fd, "O", 1);
 }
 
-// Raises sig in a child; with `ours`, after the program's handlers are in,
-// over what the child had at its start.
-Ending raise_in_child(int sig, bool ours, void (*at_start)(int) = SIG_DFL) {
-  int ends[2];
+// A child process that notes its restores on the pipe `ends`, whose read
+// end stays the parent's; 0 in the child, which writes no core file.
+pid_t fork_noting_restores(int (&ends)[2]) {
   EXPECT_EQ(::pipe(ends), 0);
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -44,6 +43,18 @@ Ending raise_in_child(int sig, bool ours, void (*at_start)(int) = SIG_DFL) {
     ::setrlimit(RLIMIT_CORE, &no_core);
     ::close(ends[0]);
     g_restored_fd = ends[1];
+  } else {
+    ::close(ends[1]);
+  }
+  return pid;
+}
+
+// Raises sig in a child; with `ours`, after the program's handlers are in,
+// over what the child had at its start.
+Ending raise_in_child(int sig, bool ours, void (*at_start)(int) = SIG_DFL) {
+  int ends[2];
+  const pid_t pid = fork_noting_restores(ends);
+  if (pid == 0) {
     struct sigaction sa {};
     sa.sa_handler = at_start;
     sigaction(sig, &sa, nullptr);
@@ -57,7 +68,6 @@ Ending raise_in_child(int sig, bool ours, void (*at_start)(int) = SIG_DFL) {
     ::raise(sig);
     ::_exit(0);
   }
-  ::close(ends[1]);
   int status = 0;
   ::waitpid(pid, &status, 0);
   char byte = 0;
@@ -124,14 +134,9 @@ TEST(FatalSignals, HeldLinesAreWrittenOnceTheTerminalIsBack) {
   };
   for (const Case& c : cases) {
     int ends[2];
-    ASSERT_EQ(::pipe(ends), 0);
-    const pid_t pid = ::fork();
+    const pid_t pid = fork_noting_restores(ends);
     if (pid == 0) {
-      const rlimit no_core{0, 0};
-      ::setrlimit(RLIMIT_CORE, &no_core);
-      ::close(ends[0]);
       ::dup2(ends[1], STDERR_FILENO);
-      g_restored_fd = ends[1];
       signals::install();
       signals::set_emergency_restore(note_restore);
       hold_reports(true);
@@ -141,7 +146,6 @@ TEST(FatalSignals, HeldLinesAreWrittenOnceTheTerminalIsBack) {
       c.end();
       ::_exit(0);
     }
-    ::close(ends[1]);
     std::string out;
     char buf[4096];
     for (ssize_t n; (n = ::read(ends[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
