@@ -39,8 +39,8 @@ void solid_span(Surface& s, const Clip& c, i64 y, i64 x0, i64 x1, int colour) {
   x1 = std::min(x1, c.x1);
   if (x0 > x1) return;
   touched(s, x0, y, x1, y);
-  std::memset(&s.pixels[static_cast<std::size_t>(y * kScreenWidth + x0)], colour,
-              static_cast<std::size_t>(x1 - x0 + 1));
+  solid_row(&s.pixels[static_cast<std::size_t>(y * kScreenWidth + x0)], static_cast<std::uint8_t>(colour),
+            static_cast<std::size_t>(x1 - x0 + 1));
 }
 
 }  // namespace raster
