@@ -470,6 +470,13 @@ void ellipse_runs(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest
        [&](P& p, int sign, int side, i64 t0, i64 t1, const Offsets& o) { run(p, false, sign, side, t0, t1, o); });
 }
 
+// The pixel (x, y) of step t of a run that ellipse_runs gives, a the
+// curve's offset across it.
+void run_pixel(i64 cx, i64 cy, bool by_columns, int sign, int side, i64 t, i64 a, i64& x, i64& y) {
+  x = by_columns ? cx + sign * t : cx + side * a;
+  y = by_columns ? cy + side * a : cy + sign * t;
+}
+
 // Calls plot(pen, x, y) for every pixel of the runs ellipse_runs gives.
 template <typename Keep, typename P, typename Plot>
 void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest& sweep, Keep&& keep, P& pen,
@@ -479,10 +486,9 @@ void ellipse_outline(const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepT
                  for (i64 t = t0; t <= t1; ++t) {
                    const i64 a = offsets[t];
                    if (side < 0 && a == 0) continue;
-                   if (by_columns)
-                     plot(p, cx + sign * t, cy + side * a);
-                   else
-                     plot(p, cx + side * a, cy + sign * t);
+                   i64 x, y;
+                   run_pixel(cx, cy, by_columns, sign, side, t, a, x, y);
+                   plot(p, x, y);
                  }
                });
 }
@@ -742,10 +748,7 @@ void full_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
 // (where the first side has the pixel) end the run, and its pixels turn one
 // way: their box is its ends'.
 void inside_run(Pen& p, i64 cx, i64 cy, bool by_columns, int sign, int side, i64 t0, i64 t1, const Offsets& offsets) {
-  const auto at = [&](i64 t, i64& x, i64& y) {
-    x = by_columns ? cx + sign * t : cx + side * offsets[t];
-    y = by_columns ? cy + side * offsets[t] : cy + sign * t;
-  };
+  const auto at = [&](i64 t, i64& x, i64& y) { run_pixel(cx, cy, by_columns, sign, side, t, offsets[t], x, y); };
   i64 x, y;
   if (!offsets.falling()) {  // pixel by pixel, should they not
     for (i64 t = t0; t <= t1; ++t) {
