@@ -20,6 +20,19 @@ std::string box_text(const Damage& d) {
          std::to_string(d.y1);
 }
 
+// Where the pixel (x, y) lies against the sweep start..end (degrees, 0 <=
+// start <= end < start + 360) about (cx, cy): clearly inside, clearly
+// outside, or too near an end to say.
+enum class SweepSide { inside, outside, near };
+SweepSide sweep_side(int x, int y, int cx, int cy, int start, int end) {
+  constexpr double kPi = 3.14159265358979323846, kClear = 1e-6;  // degrees
+  const double deg = std::atan2(static_cast<double>(cy - y), static_cast<double>(x - cx)) * 180 / kPi;
+  const double from_start = std::fmod(deg - start + 720, 360), span = end - start;
+  if (from_start > kClear && from_start < span - kClear) return SweepSide::inside;
+  if (from_start > span + kClear && from_start < 360 - kClear) return SweepSide::outside;
+  return SweepSide::near;
+}
+
 TEST(SurfaceCurves, CircleFixtures) {
   struct Case {
     int radius;
@@ -247,7 +260,6 @@ TEST(SurfaceCurves, ArcSplitAnywhereIsItsTwoParts) {
 // beside an axis, for radii whose cuts are found by halving a window of
 // steps and radii asked pixel by pixel, inside the clip and cut by it.
 TEST(SurfaceCurves, ArcKeepsExactlyItsSweepOfTheCircle) {
-  constexpr double kPi = 3.14159265358979323846, kClear = 1e-6;  // degrees
   struct Sweep {
     int start, end;  // 0 <= start <= end < start + 360
   };
@@ -272,11 +284,8 @@ TEST(SurfaceCurves, ArcKeepsExactlyItsSweepOfTheCircle) {
             wrong += drawn;
             continue;
           }
-          const double deg = std::atan2(static_cast<double>(c.y - y), static_cast<double>(x - c.x)) * 180 / kPi;
-          const double from_start = std::fmod(deg - w.start + 720, 360), span = w.end - w.start;
-          const bool inside = from_start > kClear && from_start < span - kClear;
-          const bool outside = from_start > span + kClear && from_start < 360 - kClear;
-          wrong += (inside && !drawn) || (outside && drawn);
+          const SweepSide side = sweep_side(x, y, c.x, c.y, w.start, w.end);
+          wrong += (side == SweepSide::inside && !drawn) || (side == SweepSide::outside && drawn);
         }
       EXPECT_EQ(wrong, 0) << "radius " << c.r << " sweep " << w.start << ".." << w.end;
     }
@@ -301,7 +310,6 @@ TEST(SurfaceCurves, PiesliceFillsTheSectorAndOutlinesIt) {
 // narrow, wide and through zero; small, middling and huge radii, whole and
 // cut by the clip.
 TEST(SurfaceCurves, PiesliceFillsExactlyItsSweepOfTheDisc) {
-  constexpr double kPi = 3.14159265358979323846, kClear = 1e-6;  // degrees
   struct Sweep {
     int start, end;  // 0 <= start < end < start + 360
   };
@@ -332,11 +340,8 @@ TEST(SurfaceCurves, PiesliceFillsExactlyItsSweepOfTheDisc) {
               wrong += got == 4;
               continue;
             }
-            const double deg = std::atan2(static_cast<double>(cy - y), static_cast<double>(x - cx)) * 180 / kPi;
-            const double from_start = std::fmod(deg - w.start + 720, 360), span = w.end - w.start;
-            const bool inside = from_start > kClear && from_start < span - kClear;
-            const bool outside = from_start > span + kClear && from_start < 360 - kClear;
-            wrong += (inside && got != 4 && got != 15) || (outside && got == 4);
+            const SweepSide side = sweep_side(x, y, cx, cy, w.start, w.end);
+            wrong += (side == SweepSide::inside && got != 4 && got != 15) || (side == SweepSide::outside && got == 4);
           }
         EXPECT_EQ(wrong, 0) << "radius " << d.r << " sweep " << w.start << ".." << w.end << (clipped ? " clipped" : "");
       }
