@@ -72,12 +72,9 @@ void SceneTwo::cross_dots() {
     }
 }
 
-// A hundred dots as (x, y, colour) in var3, dot i at j2 = 3i. The
-// coordinates are 32-bit, so a dot pushed off the top or left keeps going
-// away and never wraps back onto the screen.
-// A hundred dots (var3: x, y and colour of each) scattered from (x0, y0)
-// and moved 400 times, each put again after every move. (On the copy of
-// the library that pixel_loop keeps, so j2 and k2 stay in registers.)
+// The dots of var3 scattered from (x0, y0) and moved 400 times, each put
+// again after every move. (On the copy of the library that pixel_loop
+// keeps, so j2 and k2 stay in registers.)
 template <class Pixels>
 void SceneTwo::wander_dots(Pixels& px, Long* var3, int x0, int y0, int xrange) {
   for (j2 = 0; j2 <= 297; j2 += 3) {
@@ -98,6 +95,9 @@ void SceneTwo::wander_dots(Pixels& px, Long* var3, int x0, int y0, int xrange) {
   }
 }
 
+// A hundred dots as (x, y, colour) in var3, dot i at j2 = 3i. The
+// coordinates are 32-bit, so a dot pushed off the top or left keeps going
+// away and never wraps back onto the screen.
 void SceneTwo::paint_dots() {
   Long var3[300];
   const auto wander = [&](int x0, int y0, int xrange) {
