@@ -7,12 +7,15 @@
 //   lines      10,000 short lines within 2x of Bresenham, and 2,000 long
 //              ones across the plot area, solid, patterned and thick
 //   pie slices 11 slices making up a disc of radius 76 within 3x of one
-//              fillellipse of that disc
+//              fillellipse of that disc (and, for information, beside a plain
+//              loop of the slices' own rows, arcs and edges)
 //   box fills  stage C's histogram boxes (336 rectangles of 16x16, each
 //              flood-filled inside) within 10x of the same pixels stored as
 //              rows (the outlines' lines are about a third of the boxes' time)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -332,6 +335,86 @@ void BM_PieSlices11_Pieslice(benchmark::State& state) {
 }
 BENCHMARK(BM_PieSlices11_Pieslice)->Unit(benchmark::kMicrosecond);
 
+// The same slices by a plain loop: each slice's rows (the disc's pixels
+// whose angle lies in its sweep) and its arc's pixels (the midpoint
+// circle's, likewise) worked out beforehand, then per slice its rows
+// stored whole, its arc's pixels and its two edges by Bresenham: the
+// slices' picture, pixel for pixel (the benchmark checks it). What the
+// slices' own pixels cost, for comparison with the goal above.
+class PlainPie {
+ public:
+  static constexpr int kX = 300, kY = 240, kR = 76, kSlices = 11;
+  PlainPie() {
+    for (int k = 0; k < kSlices; ++k) {
+      const int from = k * 360 / kSlices, to = (k + 1) * 360 / kSlices;
+      const auto in = [&](int dx, int dy) {
+        double a = std::atan2(-dy, dx) * 180.0 / 3.14159265358979323846;
+        if (a < 0) a += 360.0;
+        return a >= from - 1e-9 && a <= to + 1e-9;
+      };
+      Slice& slice = slices_[k];
+      for (int dy = -kR; dy <= kR; ++dy) {
+        const double q = static_cast<double>(dy) / kR;
+        const int w = static_cast<int>(std::floor(kR * std::sqrt(1.0 - q * q) + 0.5));
+        int first = w + 1, last = -w - 1;
+        for (int dx = -w; dx <= w; ++dx)
+          if (in(dx, dy)) {
+            first = std::min(first, dx);
+            last = std::max(last, dx);
+          }
+        if (first <= last) slice.rows.push_back({kY + dy, kX + first, kX + last});
+      }
+      PlainFrame circle;
+      plain_midpoint_circle(circle, kX, kY, kR, 1);
+      for (int y = kY - kR; y <= kY + kR; ++y)
+        for (int x = kX - kR; x <= kX + kR; ++x)
+          if (circle.frame[static_cast<std::size_t>(y * kScreenWidth + x)] != Pixel{} && in(x - kX, y - kY))
+            slice.arc.push_back({x, y});
+      for (const int deg : {from, to}) {
+        const double a = deg * 3.14159265358979323846 / 180.0;
+        slice.edges.push_back({static_cast<int>(std::lround(kX + kR * std::cos(a))),
+                               static_cast<int>(std::lround(kY - kR * std::sin(a)))});
+      }
+    }
+  }
+  void draw(PlainFrame& f) const {
+    for (const Slice& slice : slices_) {
+      for (const Row& r : slice.rows)
+        std::memset(&f.frame[static_cast<std::size_t>(r.y * kScreenWidth + r.x0)], 4,
+                    static_cast<std::size_t>(r.x1 - r.x0 + 1));
+      for (const Point& p : slice.arc) f.put(p.x, p.y, 15);
+      for (const Point& p : slice.edges) plain_bresenham(f, kX, kY, p.x, p.y, 15);
+    }
+  }
+
+ private:
+  struct Row {
+    int y, x0, x1;
+  };
+  struct Point {
+    int x, y;
+  };
+  struct Slice {
+    std::vector<Row> rows;
+    std::vector<Point> arc, edges;
+  };
+  Slice slices_[kSlices];
+};
+
+void BM_PieSlices11_PlainLoop(benchmark::State& state) {
+  PlainFrame f;
+  const PlainPie pie;
+  for (auto _ : state) {
+    pie.draw(f);
+    benchmark::DoNotOptimize(f.frame.data());
+  }
+  Surface s;
+  s.setfillstyle(1, 4);
+  for (int k = 0; k < PlainPie::kSlices; ++k) s.pieslice(300, 240, k * 360 / 11, (k + 1) * 360 / 11, 76);
+  if (s.pixels != f.frame) state.SkipWithError("the plain loop's picture is not the slices'");
+}
+BENCHMARK(BM_PieSlices11_PlainLoop)->Unit(benchmark::kMicrosecond);
+
 void BM_PieSlices11_Fillellipse(benchmark::State& state) {
   Surface s;
   s.setfillstyle(1, 4);
@@ -452,5 +535,7 @@ int main(int argc, char** argv) {
                                     {"BM_PatternedLines_Line", "BM_PatternedLines_PlainBresenham", 2.0},
                                     {"BM_ThickLines_Line", "BM_ThickLines_PlainBresenham", 2.0},
                                     {"BM_PieSlices11_Pieslice", "BM_PieSlices11_Fillellipse", 3.0},
+                                    {"BM_PieSlices11_PlainLoop", "BM_PieSlices11_Fillellipse", 0},
+                                    {"BM_PieSlices11_Pieslice", "BM_PieSlices11_PlainLoop", 0},
                                     {"BM_BoxFills_Floodfill", "BM_BoxFills_PlainRows", 10.0}});
 }
