@@ -15,7 +15,7 @@ in_xvfb() {
 
 # Starts an X server of the script's own beside the one it runs in, with
 # the given screen options: at a display number of its own (from
-# 300 + $$ % 600 up, past any whose lock is taken), named outright so that
+# 301 + $$ % 600 up, past any whose lock is taken), named outright so that
 # the server refuses a number another server holds (-displayfd's choice of
 # the lowest free number can race another new server to the same one). It
 # counts once it holds the lock and a client reaches it. Sets own_display
