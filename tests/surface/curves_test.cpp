@@ -258,7 +258,9 @@ TEST(SurfaceCurves, ArcSplitAnywhereIsItsTwoParts) {
 // clearly outside it, for ends in one quarter and in two, a degree or a few
 // apart (where the steps near the two ends lie close together), on and
 // beside an axis, for radii whose cuts are found by halving a window of
-// steps and radii asked pixel by pixel, inside the clip and cut by it.
+// steps and radii asked pixel by pixel, small ones, those on either side of
+// the largest whose pixels are kept and the largest that fits on the
+// screen, inside the clip and cut by it; its damage is its pixels' box.
 TEST(SurfaceCurves, ArcKeepsExactlyItsSweepOfTheCircle) {
   struct Sweep {
     int start, end;  // 0 <= start <= end < start + 360
@@ -268,18 +270,21 @@ TEST(SurfaceCurves, ArcKeepsExactlyItsSweepOfTheCircle) {
   struct Circle {
     int x, y, r;
   };
-  const Circle circles[] = {{300, 240, 12}, {300, 240, 16}, {300, 240, 17}, {300, 240, 76}, {320, 240, 200},
-                            {600, 30, 150}};
+  const Circle circles[] = {{300, 240, 12}, {300, 240, 16},  {300, 240, 17},  {300, 240, 76}, {320, 240, 200},
+                            {600, 30, 150}, {320, 240, 64},  {320, 240, 65},  {320, 240, 239}};
   for (const Circle& c : circles)
     for (const Sweep& w : sweeps) {
       Surface circle, arc;
       circle.circle(c.x, c.y, c.r);
+      arc.damage.clear();
       arc.arc(c.x, c.y, w.start, w.end, c.r);
       int wrong = 0;
+      Damage box;
       for (int y = 0; y < kScreenHeight; ++y)
         for (int x = 0; x < kScreenWidth; ++x) {
           const std::size_t at = static_cast<std::size_t>(y * kScreenWidth + x);
           const bool drawn = colour_of(arc.pixels[at]) != 0;
+          if (drawn) box.add(x, y);
           if (colour_of(circle.pixels[at]) == 0) {
             wrong += drawn;
             continue;
@@ -288,7 +293,40 @@ TEST(SurfaceCurves, ArcKeepsExactlyItsSweepOfTheCircle) {
           wrong += (side == SweepSide::inside && !drawn) || (side == SweepSide::outside && drawn);
         }
       EXPECT_EQ(wrong, 0) << "radius " << c.r << " sweep " << w.start << ".." << w.end;
+      EXPECT_EQ(arc.damage, box) << "radius " << c.r << " sweep " << w.start << ".." << w.end << ": "
+                                 << box_text(arc.damage) << " is not " << box_text(box);
     }
+}
+
+// An arc of no span keeps the circle's pixels lying exactly on its
+// direction: on an axis its end, on a diagonal the circle's pixel there if
+// it has one; the direction given as itself or a turn or two off.
+TEST(SurfaceCurves, ArcOfNoSpanIsItsCirclesPixelsOnItsDirection) {
+  constexpr int kCx = 320, kCy = 240;
+  for (const int r : {5, 40, 64, 65, 76, 239})
+    for (int deg = 0; deg < 360; deg += 45)
+      for (const int turns : {0, 1, -2}) {
+        const int at = deg + 360 * turns;
+        SCOPED_TRACE("radius " + std::to_string(r) + " at " + std::to_string(at));
+        // The direction's step in whole pixels (screen y down).
+        const int ux = deg == 90 || deg == 270 ? 0 : deg < 90 || deg > 270 ? 1 : -1;
+        const int uy = deg == 0 || deg == 180 ? 0 : deg < 180 ? -1 : 1;
+        Surface circle, arc;
+        circle.circle(kCx, kCy, r);
+        arc.damage.clear();
+        arc.arc(kCx, kCy, at, at, r);
+        Frame expected{};
+        Damage box;
+        for (int k = 1; k <= r; ++k) {
+          const int x = kCx + k * ux, y = kCy + k * uy;
+          const std::size_t i = static_cast<std::size_t>(y * kScreenWidth + x);
+          if (colour_of(circle.pixels[i]) == 0) continue;
+          expected[i] = circle.pixels[i];
+          box.add(x, y);
+        }
+        EXPECT_TRUE(arc.pixels == expected);
+        EXPECT_EQ(arc.damage, box) << box_text(arc.damage) << " is not " << box_text(box);
+      }
 }
 
 TEST(SurfaceCurves, PiesliceFillsTheSectorAndOutlinesIt) {
