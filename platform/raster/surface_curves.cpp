@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/raster/surface.h"
@@ -597,6 +599,74 @@ class KeptSteps {
 
 const KeptSteps kept_steps;
 
+// The pixels of the whole thin circles of every radius up to KeptSteps',
+// each once, in the order of their angles (angle_of, from 0 up to 360),
+// for the arcs: an arc's pixels are its circle's whose angle lies in its
+// sweep, so an arc wholly inside the clip is a range of its circle's list,
+// found from a table by whole degrees (a sweep's ends are whole degrees).
+// A pixel within kNear degrees of a whole degree is a near-tie there, which
+// an arc ending there asks as SweepTest would: one farther from both ends
+// lies far past SweepTest's margins, where its sides say what its angle
+// says. A radius is made on its first arc: about 5.7 r pixels of 8 bytes
+// and a table of 1,440 bytes (3.3 KB at radius 40, 4.9 KB at 76; 1.6 MB
+// were every radius used).
+class CirclesByAngle {
+ public:
+  static constexpr i64 kRadius = KeptSteps::kTo;
+  static constexpr double kNear = 1e-6;
+  struct Place {
+    std::int16_t dx, dy;
+  };
+  struct Circle {
+    std::vector<std::int32_t> at;  // each pixel's offset in the frame (kScreenWidth a row)
+    std::vector<Place> places;     // and its place from the centre
+    // For each whole degree d, the first pixel at or past d - kNear and the
+    // first past d + kNear (none lies within kNear below 360).
+    std::uint16_t from[360], past[360];
+  };
+
+  // Radius r's (0 <= r <= kRadius).
+  const Circle& of(i64 r) {
+    std::call_once(made_[r], [&] { circles_[r] = make(r); });
+    return *circles_[r];
+  }
+
+ private:
+  static std::unique_ptr<const Circle> make(i64 r) {
+    struct ByAngle {
+      double angle;
+      Place at;
+    };
+    std::vector<ByAngle> pixels;
+    kept_steps.each(r, [&](i64 t, i64 a) {
+      mirror_images(t, a, [&](i64 dx, i64 dy) {
+        pixels.push_back({angle_of(dx, dy, r, r), {static_cast<std::int16_t>(dx), static_cast<std::int16_t>(dy)}});
+      });
+    });
+    const auto same = [](const ByAngle& p, const ByAngle& q) { return p.at.dx == q.at.dx && p.at.dy == q.at.dy; };
+    std::sort(pixels.begin(), pixels.end(), [](const ByAngle& p, const ByAngle& q) {
+      return p.angle != q.angle ? p.angle < q.angle : p.at.dx != q.at.dx ? p.at.dx < q.at.dx : p.at.dy < q.at.dy;
+    });
+    pixels.erase(std::unique(pixels.begin(), pixels.end(), same), pixels.end());
+    auto circle = std::make_unique<Circle>();
+    std::vector<double> angles;
+    for (const ByAngle& p : pixels) {
+      circle->at.push_back(p.at.dy * static_cast<std::int32_t>(kScreenWidth) + p.at.dx);
+      circle->places.push_back(p.at);
+      angles.push_back(p.angle);
+    }
+    for (int d = 0; d < 360; ++d) {
+      circle->from[d] = static_cast<std::uint16_t>(std::lower_bound(angles.begin(), angles.end(), d - kNear) - angles.begin());
+      circle->past[d] = static_cast<std::uint16_t>(std::upper_bound(angles.begin(), angles.end(), d + kNear) - angles.begin());
+    }
+    return circle;
+  }
+  std::once_flag made_[kRadius + 1];
+  std::unique_ptr<const Circle> circles_[kRadius + 1];
+};
+
+CirclesByAngle circles_by_angle;
+
 // A whole thin circle wholly inside the clip: all of its steps lie inside,
 // so each stores its eight mirror images at once; its box is the damage.
 void inside_circle(Surface& s, i64 cx, i64 cy, i64 r) {
@@ -771,6 +841,56 @@ void inside_run(Pen& p, i64 cx, i64 cy, bool by_columns, int sign, int side, i64
   p.cover(x, y);
 }
 
+// A thin arc of a circle CirclesByAngle holds, wholly inside the clip: its
+// circle's pixels from the sweep's start to its end by their angles, and of
+// the near-ties at either end those whose angle the sweep keeps (so near an
+// end, SweepTest asks the angle too); false, drawing nothing, for any other
+// outline. The list is read as if twice over (the second time round from n
+// on), so that a sweep through 0 is one range, its end under a turn past
+// its start. Within a quarter of the circle a pixel moves one way along
+// each axis as its angle grows, so the range's box is the box of its ends
+// and of the axes' ends it passes.
+bool inside_arc(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const Sweep& w) {
+  const i64 r = rx;
+  if (w.full || rx != ry || r > CirclesByAngle::kRadius || !c.contains(cx - r, cy - r) || !c.contains(cx + r, cy + r))
+    return false;
+  const CirclesByAngle::Circle& circle = circles_by_angle.of(r);
+  const i64 n = static_cast<i64>(circle.at.size());
+  const int start = static_cast<int>(w.start), end = start + static_cast<int>(w.span);
+  const auto from = [&](int d) { return d < 360 ? i64{circle.from[d]} : circle.from[d - 360] + n; };
+  const auto past = [&](int d) { return d < 360 ? i64{circle.past[d]} : circle.past[d - 360] + n; };
+  const auto place = [&](i64 i) { return circle.places[static_cast<std::size_t>(i < n ? i : i - n)]; };
+  Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
+  const Pixel colour = to_pixel(s.color);
+  i64 x0 = r + 1, y0 = r + 1, x1 = -r - 1, y1 = -r - 1;  // the box of the places stored
+  const auto cover = [&](i64 dx, i64 dy) {
+    x0 = std::min(x0, dx);
+    x1 = std::max(x1, dx);
+    y0 = std::min(y0, dy);
+    y1 = std::max(y1, dy);
+  };
+  const i64 first = past(start), last = from(end) - 1;
+  if (first <= last) {
+    const std::int32_t* const at = circle.at.data();
+    for (i64 i = first; i <= std::min(last, n - 1); ++i) centre[at[i]] = colour;
+    for (i64 i = std::max(first, n); i <= last; ++i) centre[at[i - n]] = colour;
+    for (const i64 i : {first, last}) cover(place(i).dx, place(i).dy);
+    for (int d = 90 * (start / 90 + 1); d < end; d += 90) {  // the axes' ends: 0 right, 90 up, 180, 270
+      const int q = d / 90 % 4;
+      cover(q == 0 ? r : q == 2 ? -r : 0, q == 1 ? -r : q == 3 ? r : 0);
+    }
+  }
+  for (const int d : {start, end})
+    for (i64 i = from(d); i < past(d); ++i) {
+      const CirclesByAngle::Place p = place(i);
+      if (!w.contains(angle_of(p.dx, p.dy, r, r))) continue;
+      centre[p.dy * kScreenWidth + p.dx] = colour;
+      cover(p.dx, p.dy);
+    }
+  if (x0 <= x1) touched(s, cx + x0, cy + y0, cx + x1, cy + y1);
+  return true;
+}
+
 // The outline in the drawing colour; thickness 3 paints a plus-shaped brush.
 void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest& sweep) {
   const auto keep = [&](i64 dx, i64 dy) { return sweep.contains(dx, dy); };
@@ -785,6 +905,7 @@ void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, con
     return;
   }
   if (thick && sweep.full() && rx == ry && inside_thick_circle(s, c, cx, cy, rx)) return;
+  if (!thick && inside_arc(s, c, cx, cy, rx, ry, sweep.sweep())) return;
   Pen pen(s, c, s.color);
   if (!thick) {
     // Wholly inside the clip, every pixel it keeps is stored without a test.
@@ -1117,8 +1238,12 @@ void Surface::arc(int x, int y, int stangle, int endangle, int radius) {
 
 void Surface::ellipse(int x, int y, int stangle, int endangle, int xradius, int yradius) {
   if (xradius < 0 || yradius < 0) return;
-  draw_outline(*this, clip_of(*this), abs_x(*this, x), abs_y(*this, y), xradius, yradius,
-               SweepTest(Sweep::of(stangle, endangle), xradius, yradius));
+  const Clip c = clip_of(*this);
+  const i64 cx = abs_x(*this, x), cy = abs_y(*this, y);
+  const Sweep sweep = Sweep::of(stangle, endangle);
+  // An arc wholly inside the clip needs no sweep's sides (SweepTest) set up.
+  if (line_settings.thickness != 3 && inside_arc(*this, c, cx, cy, xradius, yradius, sweep)) return;
+  draw_outline(*this, c, cx, cy, xradius, yradius, SweepTest(sweep, xradius, yradius));
 }
 
 void Surface::pieslice(int x, int y, int stangle, int endangle, int radius) {
