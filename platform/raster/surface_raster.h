@@ -104,18 +104,34 @@ const std::array<Pattern, 12>& fill_patterns();
 // Rows of pixels are read and stored as words, the first pixel in the low byte.
 static_assert(std::endian::native == std::endian::little);
 
-// n pixels repeating every 8, the first 8 being `word` (its low byte
-// first): whole words, then the last 8 pixels as one more word (turned
-// to its place) that may overlap the one before; a row shorter than 8 in
-// 4, 2 and 1 pixel stores.
-inline void store_row(Pixel* p, std::uint64_t word, std::size_t n) {
-  if (n >= 8) {
-    const std::uint64_t last = std::rotr(word, static_cast<int>(8 * ((n - 8) & 7)));
-    std::memcpy(p, &word, 8);
-    for (std::size_t k = 8; k + 8 < n; k += 8) std::memcpy(p + k, &word, 8);
-    std::memcpy(p + n - 8, &last, 8);
-    return;
+// n >= 8 pixels from p as words, `word` at every multiple of 8 from p and
+// `last` (the same pixels, turned to their place) at n - 8 and the
+// multiples of 8 below it: two, four or eight stores that may overlap,
+// by a row's size class rather than a loop (a short row's loop ends at a
+// count that changes from row to row, so its end is mostly mispredicted);
+// past 64 pixels a loop for the middle.
+inline void word_row(Pixel* p, std::uint64_t word, std::uint64_t last, std::size_t n) {
+  const auto put = [p](std::size_t at, std::uint64_t w) { std::memcpy(p + at, &w, 8); };
+  if (n > 32) {
+    for (std::size_t k = 0; k < 32; k += 8) put(k, word);
+    for (std::size_t k = 32; k + 32 < n; k += 8) put(k, word);
+    for (std::size_t k = 32; k > 0; k -= 8) put(n - k, last);
+  } else if (n > 16) {
+    put(0, word);
+    put(8, word);
+    put(n - 16, last);
+    put(n - 8, last);
+  } else {
+    put(0, word);
+    put(n - 8, last);
   }
+}
+
+// n pixels repeating every 8, the first 8 being `word` (its low byte
+// first): whole words (word_row); a row shorter than 8 in 4, 2 and 1 pixel
+// stores.
+inline void store_row(Pixel* p, std::uint64_t word, std::size_t n) {
+  if (n >= 8) return word_row(p, word, std::rotr(word, static_cast<int>(8 * ((n - 8) & 7))), n);
   if (n & 4) {
     const auto w = static_cast<std::uint32_t>(word);
     std::memcpy(p, &w, 4);
@@ -132,18 +148,19 @@ inline void store_row(Pixel* p, std::uint64_t word, std::size_t n) {
 }
 
 // n pixels of one colour from p: a long row by memset, a shorter one in
-// words (store_row), one under 8 in two stores that may overlap.
+// words (word_row), one under 8 in two stores that may overlap.
 inline void solid_row(Pixel* p, std::uint8_t byte, std::size_t n) {
   if (n >= 64) return static_cast<void>(std::memset(p, byte, n));
-  if (n >= 8) return store_row(p, 0x0101010101010101ull * byte, n);
-  const auto ends = [&](auto word) {  // the first and the last sizeof word pixels
-    std::memcpy(p, &word, sizeof word);
-    std::memcpy(p + n - sizeof word, &word, sizeof word);
+  const std::uint64_t word = 0x0101010101010101ull * byte;
+  if (n >= 8) return word_row(p, word, word, n);
+  const auto ends = [&](auto w) {  // the first and the last sizeof w pixels
+    std::memcpy(p, &w, sizeof w);
+    std::memcpy(p + n - sizeof w, &w, sizeof w);
   };
   if (n >= 4)
-    ends(static_cast<std::uint32_t>(byte * 0x01010101u));
+    ends(static_cast<std::uint32_t>(word));
   else if (n >= 2)
-    ends(static_cast<std::uint16_t>(byte * 0x0101u));
+    ends(static_cast<std::uint16_t>(word));
   else if (n == 1)
     *p = static_cast<Pixel>(byte);
 }
