@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <type_traits>
 #include <vector>
 
 #include "platform/raster/surface.h"
@@ -995,7 +996,8 @@ void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
 // pixel to ask. For discs of radius up to 2^16.
 class SliceEdge {
   // Intercepts are in units of 2^-kBits columns from the centre: |run| < 1e6
-  // (|sin| > 1e-6), or 2^20 for a level edge, over 2^16 rows stays below 2^61.
+  // (|sin| > 1e-6), or 2^20 for a level edge, over 2^16 rows stays below 2^61
+  // (2^55 more from column 0).
   static constexpr int kBits = 24;
 
  public:
@@ -1026,21 +1028,25 @@ class SliceEdge {
     hi = cx_ + ((at + tol_) >> kBits);  // rounded down
   }
   // The same row after row down from dy, the intercept stepped by
-  // addition: u = at + tol, so that a column lies within tol of the
-  // intercept (lo <= hi) just when u's part below a column is at most 2 tol;
-  // with none, lo - 1 = hi = column(). A level edge's intercept lies 2^20
-  // columns a row off, past the disc, with no near-tie.
+  // addition: u = at + tol (from column 0), so that a column lies within
+  // tol of the intercept (lo <= hi) just when u's part below a column is
+  // at most 2 tol; with none, lo - 1 = hi = column(). A level edge's
+  // intercept lies 2^20 columns a row off, past the disc, with no near-tie.
   class Rows {
    public:
     Rows(const SliceEdge& e, i64 dy)
-        : u_(e.step_ * dy + std::max<i64>(e.tol_, 0)), step_(e.step_), ties_(2 * e.tol_), cx_(e.cx_) {}
-    bool near_tie() const { return (u_ & (kUnit - 1)) <= ties_; }
-    i64 column() const { return cx_ + (u_ >> kBits); }
+        : u_(e.step_ * dy + std::max<i64>(e.tol_, 0) + e.cx_ * kUnit), step_(e.step_), above_(2 * e.tol_ + 1) {}
+    // Whether either edge has a near-tie on the row (a part below a column
+    // under `above` leaves its difference negative).
+    static bool near_tie(const Rows& a, const Rows& b) {
+      return (((a.u_ & (kUnit - 1)) - a.above_) | ((b.u_ & (kUnit - 1)) - b.above_)) < 0;
+    }
+    i64 column() const { return u_ >> kBits; }
     void next() { u_ += step_; }
 
    private:
     static constexpr i64 kUnit = i64{1} << kBits;
-    i64 u_, step_, ties_, cx_;
+    i64 u_, step_, above_;
   };
   bool keeps_left() const { return keep_left_; }
   // The ends of the columns on the slice's side, given the row's lo..hi,
@@ -1055,20 +1061,27 @@ class SliceEdge {
   i64 tol_ = 0;
 };
 
-// A row's run of a slice up to half the disc.
-struct SliceRun {
-  i64 from, to;
-};
+// f(std::true_type{}) or f(std::false_type{}) as b is true or false: a
+// loop made for each case of a flag known only as it runs.
+template <class F>
+void either(bool b, F&& f) {
+  b ? f(std::true_type{}) : f(std::false_type{});
+}
 
-// The runs of n rows on one side of the centre, row k's half-width at
-// width[dir * k] and its edges' intercepts from a and b stepped down; the
-// start keeps the columns left of its intercept (kStartLeft) or right of
-// it, the end likewise. A row with a near-tie is marked by the run 1..0.
-template <bool kStartLeft, bool kEndLeft>
-[[gnu::noinline]] void slice_runs(SliceEdge::Rows a, SliceEdge::Rows b, const i64* width, i64 dir, i64 n, i64 cx,
-                                  i64 x_lo, i64 x_hi, SliceRun* out) {
-  for (i64 k = 0; k < n; ++k, a.next(), b.next()) {
-    const i64 w = width[dir * k];
+// The rows of a slice up to half the disc on one side of the centre: n
+// rows from row y down, row k's half-width at width[dir * k] and its
+// edges' intercepts from a and b stepped down; the start keeps the columns
+// left of its intercept (kStartLeft) or right of it, the end likewise. A
+// row with no near-tie is one run, stored by the filler (a copy, which no
+// store may alias; kSolid: its style is solid) with its box added to the
+// surface's damage once; the rows with one are handed back in `ties`,
+// their number returned.
+template <bool kStartLeft, bool kEndLeft, bool kSolid>
+[[gnu::noinline]] i64 slice_rows(Surface& s, const SpanFill filler, SliceEdge::Rows a, SliceEdge::Rows b,
+                                 const i64* width, i64 dir, i64 y, i64 n, i64 cx, i64 x_lo, i64 x_hi, i64* ties) {
+  i64 x0 = kScreenWidth, y0 = kScreenHeight, x1 = -1, y1 = -1, n_ties = 0;
+  for (const i64 end = y + n; y < end; ++y, width += dir, a.next(), b.next()) {
+    const i64 w = *width;
     i64 from = std::max(cx - w, x_lo), to = std::min(cx + w, x_hi);
     if constexpr (kStartLeft)
       to = std::min(to, a.column());
@@ -1078,9 +1091,18 @@ template <bool kStartLeft, bool kEndLeft>
       to = std::min(to, b.column());
     else
       from = std::max(from, b.column() + 1);
-    const bool more = a.near_tie() || b.near_tie();
-    out[k] = {more ? 1 : from, more ? 0 : to};
+    if (SliceEdge::Rows::near_tie(a, b)) [[unlikely]] {
+      ties[n_ties++] = y;
+    } else if (from <= to) {
+      filler.store_as<kSolid>(y, from, to);
+      x0 = std::min(x0, from);
+      x1 = std::max(x1, to);
+      y0 = std::min(y0, y);
+      y1 = y;
+    }
   }
+  if (x0 <= x1) touched(s, x0, y0, x1, y1);
+  return n_ties;
 }
 
 // Fills the pixels of the disc of radius r whose angle lies in the sweep,
@@ -1176,45 +1198,29 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
     return;
   }
   // A slice up to half the disc: a row off the centre's with no near-tie
-  // is one run, on the slice's side of both edges. The runs are worked out
-  // first, in loops with no pixel store (so that the rows overlap), on
-  // either side of the centre's row; the rows needing more are marked by
-  // an empty run from 1 to 0.
-  const i64 rows = bottom - top + 1;  // at most a screen's height
-  SliceRun runs[kScreenHeight];
+  // is one run, on the slice's side of both edges, stored as it is worked
+  // out in a loop with no other pixel store on either side of the centre's
+  // row; the centre's row and the rows with a near-tie are filled after.
+  i64 ties[kScreenHeight];
+  i64 n_ties = 0;
   const auto half = [&](i64 from, i64 to) {  // the rows dy = from..to, on one side
     if (from > to) return;
     const SliceEdge::Rows a(start, from), b(end, from);
     const i64 dir = from < 0 ? -1 : 1;
-    const auto work = [&](auto start_left, auto end_left) {
-      slice_runs<start_left, end_left>(a, b, widths.from(from), dir, to - from + 1, cx, c.x0, c.x1,
-                                       runs + (from - (top - cy)));
+    const auto work = [&](auto start_left, auto end_left, auto solid) {
+      n_ties += slice_rows<start_left, end_left, solid>(s, fill, a, b, widths.from(from), dir, cy + from,
+                                                        to - from + 1, cx, c.x0, c.x1, ties + n_ties);
     };
-    if (start.keeps_left())
-      end.keeps_left() ? work(std::true_type{}, std::true_type{}) : work(std::true_type{}, std::false_type{});
-    else
-      end.keeps_left() ? work(std::false_type{}, std::true_type{}) : work(std::false_type{}, std::false_type{});
+    either(start.keeps_left(), [&](auto start_left) {
+      either(end.keeps_left(), [&](auto end_left) {
+        either(fill.solid(), [&](auto solid) { work(start_left, end_left, solid); });
+      });
+    });
   };
   half(top - cy, std::min<i64>(bottom - cy, -1));
   half(std::max<i64>(top - cy, 1), bottom - cy);
-  if (top <= cy && cy <= bottom) runs[cy - top] = {1, 0};
-  // The runs' stores from a copy of the filler, a local no store can
-  // alias, their box the damage.
-  const SpanFill filler = fill;
-  i64 x0 = kScreenWidth, y0 = kScreenHeight, x1 = -1, y1 = -1;
-  for (i64 k = 0; k < rows; ++k) {
-    const i64 from = runs[k].from, to = runs[k].to;
-    if (from <= to) {
-      filler.store(top + k, from, to);
-      x0 = std::min(x0, from);
-      x1 = std::max(x1, to);
-      y0 = std::min(y0, top + k);
-      y1 = top + k;
-    } else if (from == 1 && to == 0) {  // (a row whose run is 1..0 alike)
-      fill_row(top + k);
-    }
-  }
-  if (x0 <= x1) touched(s, x0, y0, x1, y1);
+  if (top <= cy && cy <= bottom) fill_row(cy);
+  for (i64 k = 0; k < n_ties; ++k) fill_row(ties[k]);
   fill.finish(s);
 }
 

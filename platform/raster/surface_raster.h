@@ -191,10 +191,15 @@ class SpanFill {
     store(y, x0, x1);
   }
   // The same whose damage the caller hands to the surface itself.
-  void store(i64 y, i64 x0, i64 x1) const {
+  void store(i64 y, i64 x0, i64 x1) const { solid_ ? store_as<true>(y, x0, x1) : store_as<false>(y, x0, x1); }
+  // The same for a style known to be solid (kSolid) or not: a loop of
+  // stores made for each tests the style once, not at every span.
+  bool solid() const { return solid_; }
+  template <bool kSolid>
+  void store_as(i64 y, i64 x0, i64 x1) const {
     Pixel* const p = frame_ + y * kScreenWidth + x0;
     const auto n = static_cast<std::size_t>(x1 - x0 + 1);
-    if (solid_)
+    if constexpr (kSolid)
       solid_row(p, static_cast<std::uint8_t>(solid_colour_), n);
     else
       store_row(p, pattern_word(bits_[y & 7], colour_, x0), n);
