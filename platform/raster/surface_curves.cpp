@@ -37,6 +37,19 @@ i64 round_to(double v) {
   return static_cast<double>(i) > w ? i - 1 : i;
 }
 
+// v rounded up, and v rounded to nearest with halves away from zero (as
+// std::ceil and std::llround, without the library calls): v less its
+// truncation is exact, for every |v| below 2^62.
+i64 ceil_of(double v) {
+  const i64 t = static_cast<i64>(v);
+  return static_cast<double>(t) < v ? t + 1 : t;
+}
+i64 round_away(double v) {
+  const i64 t = static_cast<i64>(v);
+  const double part = v - static_cast<double>(t);
+  return part >= 0.5 ? t + 1 : part <= -0.5 ? t - 1 : t;
+}
+
 // round_to(across(r_other, t, r)) for t = first, first + 1, ... (t <= r),
 // worked out by an integer recurrence: k is the exact rounding of
 // v = R sqrt(r^2 - t^2) / r, the largest k with (2k - 1)^2 r^2 <= 4 R^2 (r^2 - t^2),
@@ -1017,8 +1030,8 @@ class SliceEdge {
     // at most 3e-8 r over the disc's rows.
     const double run = -cs / sn, tol = 3e-7 * static_cast<double>(2 * r + 4) / std::fabs(sn) + 1e-6;
     constexpr double unit = static_cast<double>(i64{1} << kBits);
-    step_ = static_cast<i64>(std::llround(run * unit));
-    tol_ = static_cast<i64>(std::ceil(tol * unit)) + 1;
+    step_ = round_away(run * unit);
+    tol_ = ceil_of(tol * unit) + 1;
   }
 
   // Row dy's columns lo..hi within `tol` of its intercept (lo > hi when none).
@@ -1124,8 +1137,8 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
   const auto takes_in = [&](double deg) { return arc.contains(deg) || arc.contains(deg - 1) || arc.contains(deg + 1); };
   if (takes_in(90)) up = rr;
   if (takes_in(270)) down = -rr;
-  const i64 top = std::max({cy - r, c.y0, cy - static_cast<i64>(std::ceil(up)) - 2});
-  const i64 bottom = std::min({cy + r, c.y1, cy - static_cast<i64>(std::floor(down)) + 2});
+  const i64 top = std::max({cy - r, c.y0, cy - ceil_of(up) - 2});
+  const i64 bottom = std::min({cy + r, c.y1, cy + ceil_of(-down) + 2});
   if (top > bottom) return;
   SpanFill fill(s, c);
   const auto ask_each = [&](i64 y, i64 dy, i64 from, i64 to) {
@@ -1164,7 +1177,8 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
       // pixel lies at the same angle, so one pixel answers for its side.
       const i64 left = std::min(cx - 1, x1), right = std::max(cx + 1, x0);
       if (x0 <= left && sweep.contains(x0 - cx, 0)) fill.inside(y, x0, left);
-      if (x0 <= cx && cx <= x1) ask_each(y, 0, cx, cx);
+      // The centre's own angle is atan2's of two zeros, 0.
+      if (x0 <= cx && cx <= x1 && arc.contains(0)) fill.inside(y, cx, cx);
       if (right <= x1 && sweep.contains(right - cx, 0)) fill.inside(y, right, x1);
       return;
     }
