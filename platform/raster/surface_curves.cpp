@@ -637,6 +637,11 @@ class CirclesByAngle {
     // For each whole degree d, the first pixel at or past d - kNear and the
     // first past d + kNear (none lies within kNear below 360).
     std::uint16_t from[360], past[360];
+
+    i64 size() const { return static_cast<i64>(at.size()); }
+    // The place of pixel i of the list read as if twice over (the second
+    // time round from size() on), so that a sweep through 0 is one range.
+    Place place(i64 i) const { return places[static_cast<std::size_t>(i < size() ? i : i - size())]; }
   };
 
   // Radius r's (0 <= r <= kRadius).
@@ -855,25 +860,39 @@ void inside_run(Pen& p, i64 cx, i64 cy, bool by_columns, int sign, int side, i64
   p.cover(x, y);
 }
 
-// A thin arc of a circle CirclesByAngle holds, wholly inside the clip: its
-// circle's pixels from the sweep's start to its end by their angles, and of
-// the near-ties at either end those whose angle the sweep keeps (so near an
-// end, SweepTest asks the angle too); false, drawing nothing, for any other
-// outline. The list is read as if twice over (the second time round from n
-// on), so that a sweep through 0 is one range, its end under a turn past
-// its start. Within a quarter of the circle a pixel moves one way along
-// each axis as its angle grows, so the range's box is the box of its ends
-// and of the axes' ends it passes.
-bool inside_arc(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const Sweep& w) {
-  const i64 r = rx;
-  if (w.full || rx != ry || r > CirclesByAngle::kRadius || !c.contains(cx - r, cy - r) || !c.contains(cx + r, cy + r))
-    return false;
-  const CirclesByAngle::Circle& circle = circles_by_angle.of(r);
-  const i64 n = static_cast<i64>(circle.at.size());
+// The pixels of an arc of a circle CirclesByAngle holds: its circle's from
+// the sweep's start to its end by their angles, handed to range(first,
+// last) as pixels first..last of the list read twice over (none when first
+// > last; the sweep's end lies under a turn past its start), and of the
+// near-ties at either end those whose angle the sweep keeps (so near an end,
+// SweepTest asks the angle too), handed to tie(place).
+template <typename Range, typename Tie>
+void arc_pixels(const CirclesByAngle::Circle& circle, i64 r, const Sweep& w, Range&& range, Tie&& tie) {
+  const i64 n = circle.size();
   const int start = static_cast<int>(w.start), end = start + static_cast<int>(w.span);
   const auto from = [&](int d) { return d < 360 ? i64{circle.from[d]} : circle.from[d - 360] + n; };
   const auto past = [&](int d) { return d < 360 ? i64{circle.past[d]} : circle.past[d - 360] + n; };
-  const auto place = [&](i64 i) { return circle.places[static_cast<std::size_t>(i < n ? i : i - n)]; };
+  range(past(start), from(end) - 1);
+  for (const int d : {start, end})
+    for (i64 i = from(d); i < past(d); ++i) {
+      const CirclesByAngle::Place p = circle.place(i);
+      if (w.contains(angle_of(p.dx, p.dy, r, r))) tie(p);
+    }
+}
+
+// Whether the outline is an arc of a circle CirclesByAngle holds.
+bool held_arc(i64 rx, i64 ry, const Sweep& w) { return !w.full && rx == ry && rx <= CirclesByAngle::kRadius; }
+
+// A thin arc of a circle CirclesByAngle holds, wholly inside the clip, its
+// pixels stored without a test; false, drawing nothing, for any other
+// outline. Within a quarter of the circle a pixel moves one way along each
+// axis as its angle grows, so the range's box is the box of its ends and of
+// the axes' ends it passes.
+bool inside_arc(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const Sweep& w) {
+  const i64 r = rx;
+  if (!held_arc(rx, ry, w) || !c.contains(cx - r, cy - r) || !c.contains(cx + r, cy + r)) return false;
+  const CirclesByAngle::Circle& circle = circles_by_angle.of(r);
+  const i64 n = circle.size();
   Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
   const Pixel colour = to_pixel(s.color);
   i64 x0 = r + 1, y0 = r + 1, x1 = -r - 1, y1 = -r - 1;  // the box of the places stored
@@ -883,26 +902,37 @@ bool inside_arc(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const
     y0 = std::min(y0, dy);
     y1 = std::max(y1, dy);
   };
-  const i64 first = past(start), last = from(end) - 1;
-  if (first <= last) {
+  const auto range = [&](i64 first, i64 last) {
+    if (first > last) return;
     const std::int32_t* const at = circle.at.data();
     for (i64 i = first; i <= std::min(last, n - 1); ++i) centre[at[i]] = colour;
     for (i64 i = std::max(first, n); i <= last; ++i) centre[at[i - n]] = colour;
-    for (const i64 i : {first, last}) cover(place(i).dx, place(i).dy);
+    for (const CirclesByAngle::Place p : {circle.place(first), circle.place(last)}) cover(p.dx, p.dy);
+    const int start = static_cast<int>(w.start), end = start + static_cast<int>(w.span);
     for (int d = 90 * (start / 90 + 1); d < end; d += 90) {  // the axes' ends: 0 right, 90 up, 180, 270
       const int q = d / 90 % 4;
       cover(q == 0 ? r : q == 2 ? -r : 0, q == 1 ? -r : q == 3 ? r : 0);
     }
-  }
-  for (const int d : {start, end})
-    for (i64 i = from(d); i < past(d); ++i) {
-      const CirclesByAngle::Place p = place(i);
-      if (!w.contains(angle_of(p.dx, p.dy, r, r))) continue;
-      centre[p.dy * kScreenWidth + p.dx] = colour;
-      cover(p.dx, p.dy);
-    }
+  };
+  arc_pixels(circle, r, w, range, [&](CirclesByAngle::Place p) {
+    centre[p.dy * kScreenWidth + p.dx] = colour;
+    cover(p.dx, p.dy);
+  });
   if (x0 <= x1) touched(s, cx + x0, cy + y0, cx + x1, cy + y1);
   return true;
+}
+
+// A thin arc of a circle CirclesByAngle holds that the clip cuts: those of
+// its pixels inside the clip (none when its box lies wholly outside).
+void cut_arc(Pen& pen, i64 cx, i64 cy, i64 r, const Sweep& w) {
+  const Clip& c = pen.clip();
+  if (cx + r < c.x0 || cx - r > c.x1 || cy + r < c.y0 || cy - r > c.y1) return;
+  const CirclesByAngle::Circle& circle = circles_by_angle.of(r);
+  const auto put = [&](CirclesByAngle::Place p) { pen.put(cx + p.dx, cy + p.dy); };
+  const auto range = [&](i64 first, i64 last) {
+    for (i64 i = first; i <= last; ++i) put(circle.place(i));
+  };
+  arc_pixels(circle, r, w, range, put);
 }
 
 // The outline in the drawing colour; thickness 3 paints a plus-shaped brush.
@@ -928,6 +958,8 @@ void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, con
                    [cx, cy](Pen& p, bool by_columns, int sign, int side, i64 t0, i64 t1, const Offsets& offsets) {
                      inside_run(p, cx, cy, by_columns, sign, side, t0, t1, offsets);
                    });
+    else if (held_arc(rx, ry, sweep.sweep()))
+      cut_arc(pen, cx, cy, rx, sweep.sweep());
     else
       ellipse_outline(c, cx, cy, rx, ry, sweep, keep, pen, [](Pen& p, i64 x, i64 y) { p.put(x, y); });
   } else {

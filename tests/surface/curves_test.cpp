@@ -68,19 +68,21 @@ TEST(SurfaceCurves, CircleFixtures) {
 
 // Small whole circles are drawn from their radius's kept pixels, inside
 // the clip or cut by it, thick ones inside the clip from those or their
-// steps, and arcs by the walk: for every radius to well past those kept,
-// thin and thick, whole, cut a row short of its bottom or of its top, or
-// wholly off the clip, a circle must be exactly its upper and lower halves
-// drawn as arcs, in its pixels and in its damage.
+// steps, and arcs from their circle's pixels by angle or by the walk: for
+// every radius to well past those kept, thin and thick, whole, cut a row
+// short of its bottom or of its top, down to its bottom or top row alone,
+// or wholly off the clip, a circle must be exactly its upper and lower
+// halves drawn as arcs, in its pixels and in its damage.
 TEST(SurfaceCurves, WholeCirclesAreTheirTwoHalfArcs) {
   constexpr int kCx = 320, kCy = 240;
   for (int r = 0; r <= 230; ++r) {
     // The clip's rows: the screen's, all above the circle's bottom, all
-    // below its top, and rows below it.
+    // below its top, its bottom row and below, its top row and above, and
+    // rows below it.
     const struct {
       int top, bottom;
-    } clips[] = {
-        {0, kScreenHeight - 1}, {0, kCy + r - 1}, {kCy - r + 1, kScreenHeight - 1}, {kCy + r + 1, kScreenHeight - 1}};
+    } clips[] = {{0, kScreenHeight - 1},      {0, kCy + r - 1},           {kCy - r + 1, kScreenHeight - 1},
+                 {kCy + r, kScreenHeight - 1}, {0, kCy - r},              {kCy + r + 1, kScreenHeight - 1}};
     for (const int thickness : {1, 3}) {
       for (const auto& clip : clips) {
         SCOPED_TRACE("radius " + std::to_string(r) + ", thickness " + std::to_string(thickness) + ", rows " +
