@@ -263,8 +263,6 @@ class Offsets {
     }
   }
   i64 operator[](i64 t) const { return v_[t - from_]; }
-  // The offsets from step t (covered) on.
-  const i64* from(i64 t) const { return v_ + (t - from_); }
   // Whether no offset is above the one before it (the curve's are
   // rounded from falling values, so they always are, but the steps that
   // search them rely on it only where it was checked).
@@ -1006,8 +1004,6 @@ class RowWidths {
     w_.cover(near, std::max(std::abs(from), std::abs(to)), ry, rx);
   }
   i64 operator()(i64 dy) const { return w_[std::abs(dy)]; }
-  // The half-widths from row dy on away from the centre.
-  const i64* from(i64 dy) const { return w_.from(std::abs(dy)); }
 
  private:
   static Offsets& kept() {
@@ -1029,6 +1025,48 @@ void fill_inside(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry) {
   }
   fill.finish(s);
 }
+
+// The columns of a disc's rows within the clip: row y's from..to is its
+// half-width's ends cut to the clip's columns (from > to where it leaves
+// none), for the rows of the disc the clip lets through. They are kept
+// from the call before, which mostly asked for the same: a pie's slices.
+class RowEnds {
+ public:
+  struct Ends {
+    i64 from, to;
+  };
+  RowEnds(i64 cx, i64 cy, i64 r, const Clip& c) : e_(kept()) {
+    const Key key{cx, cy, r, c.x0, c.y0, c.x1, c.y1};
+    if (e_.key == key) return;
+    e_.key = key;
+    e_.top = std::max(cy - r, c.y0);
+    const i64 bottom = std::min(cy + r, c.y1);
+    if (e_.top > bottom) return;
+    const RowWidths widths(r, r, e_.top - cy, bottom - cy);
+    for (i64 y = e_.top; y <= bottom; ++y) {
+      const i64 w = widths(y - cy);
+      e_.ends[y - e_.top] = {std::max(cx - w, c.x0), std::min(cx + w, c.x1)};
+    }
+  }
+  // Row y's (a row of the disc within the clip), and the rows' after it.
+  const Ends* at(i64 y) const { return e_.ends + (y - e_.top); }
+
+ private:
+  struct Key {
+    i64 cx = 0, cy = 0, r = -1, x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    friend bool operator==(const Key&, const Key&) = default;
+  };
+  struct Kept {
+    Key key;
+    i64 top = 0;
+    Ends ends[kScreenHeight];
+  };
+  static Kept& kept() {
+    thread_local Kept e;
+    return e;
+  }
+  Kept& e_;
+};
 
 // One edge of a slice as it crosses the rows: whether a pixel is on the
 // slice's side of it is which side of the row's intercept it lies. Only
@@ -1114,20 +1152,19 @@ void either(bool b, F&& f) {
 }
 
 // The rows of a slice up to half the disc on one side of the centre: n
-// rows from row y down, row k's half-width at width[dir * k] and its
-// edges' intercepts from a and b stepped down; the start keeps the columns
-// left of its intercept (kStartLeft) or right of it, the end likewise. A
-// row with no near-tie is one run, stored by the filler (a copy, which no
-// store may alias; kSolid: its style is solid) with its box added to the
-// surface's damage once; the rows with one are handed back in `ties`,
-// their number returned.
+// rows from row y down, their columns within the clip from `ends` on and
+// their edges' intercepts from a and b stepped down; the start keeps the
+// columns left of its intercept (kStartLeft) or right of it, the end
+// likewise. A row with no near-tie is one run, stored by the filler (a
+// copy, which no store may alias; kSolid: its style is solid) with its box
+// added to the surface's damage once; the rows with one are handed back in
+// `ties`, their number returned.
 template <bool kStartLeft, bool kEndLeft, bool kSolid>
 [[gnu::noinline]] i64 slice_rows(Surface& s, const SpanFill filler, SliceEdge::Rows a, SliceEdge::Rows b,
-                                 const i64* width, i64 dir, i64 y, i64 n, i64 cx, i64 x_lo, i64 x_hi, i64* ties) {
+                                 const RowEnds::Ends* ends, i64 y, i64 n, i64* ties) {
   i64 x0 = kScreenWidth, y0 = kScreenHeight, x1 = -1, y1 = -1, n_ties = 0;
-  for (const i64 end = y + n; y < end; ++y, width += dir, a.next(), b.next()) {
-    const i64 w = *width;
-    i64 from = std::max(cx - w, x_lo), to = std::min(cx + w, x_hi);
+  for (const i64 last = y + n; y < last; ++y, ++ends, a.next(), b.next()) {
+    i64 from = ends->from, to = ends->to;
     if constexpr (kStartLeft)
       to = std::min(to, a.column());
     else
@@ -1177,12 +1214,9 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
     for (i64 x = from; x <= to; ++x)
       if (sweep.contains(x - cx, dy)) fill.span(y, x, x);
   };
-  const RowWidths widths(r, r, top - cy, bottom - cy);
+  const RowEnds ends(cx, cy, r, c);
   if (r > kSideRadius) {
-    for (i64 y = top; y <= bottom; ++y) {
-      const i64 w = widths(y - cy);
-      ask_each(y, y - cy, std::max(cx - w, c.x0), std::min(cx + w, c.x1));
-    }
+    for (i64 y = top; y <= bottom; ++y) ask_each(y, y - cy, ends.at(y)->from, ends.at(y)->to);
     fill.finish(s);
     return;
   }
@@ -1201,8 +1235,7 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
   };
   // Row y whole: its run or runs on the slice's side and its near-ties.
   const auto fill_row = [&](i64 y) {
-    const i64 dy = y - cy, w = widths(dy);
-    const i64 x0 = std::max(cx - w, c.x0), x1 = std::min(cx + w, c.x1);
+    const i64 dy = y - cy, x0 = ends.at(y)->from, x1 = ends.at(y)->to;
     if (x0 > x1) return;
     if (dy == 0) {
       // Both edges meet here at the centre; on either side of it every
@@ -1252,10 +1285,9 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
   const auto half = [&](i64 from, i64 to) {  // the rows dy = from..to, on one side
     if (from > to) return;
     const SliceEdge::Rows a(start, from), b(end, from);
-    const i64 dir = from < 0 ? -1 : 1;
     const auto work = [&](auto start_left, auto end_left, auto solid) {
-      n_ties += slice_rows<start_left, end_left, solid>(s, fill, a, b, widths.from(from), dir, cy + from,
-                                                        to - from + 1, cx, c.x0, c.x1, ties + n_ties);
+      n_ties += slice_rows<start_left, end_left, solid>(s, fill, a, b, ends.at(cy + from), cy + from, to - from + 1,
+                                                        ties + n_ties);
     };
     either(start.keeps_left(), [&](auto start_left) {
       either(end.keeps_left(), [&](auto end_left) {

@@ -387,6 +387,44 @@ TEST(SurfaceCurves, PiesliceFillsExactlyItsSweepOfTheDisc) {
       }
 }
 
+// A pie's slices share their disc's rows, kept from one call to the next:
+// slices drawn just after one of another disc (its centre, its radius, or
+// the clip of the viewport before not theirs) are the same, pixels and
+// damage, as drawn after one of a disc far off that spans every row.
+TEST(SurfaceCurves, PiesliceAfterAnotherDiscIsTheSame) {
+  struct Before {
+    const char* what;
+    int x, y, r;
+    Viewport viewport;
+  };
+  const Viewport screen{};
+  const Before befores[] = {{"centre ten columns right", 310, 240, 76, screen},
+                            {"centre ten rows down", 300, 250, 76, screen},
+                            {"radius ten more", 300, 240, 86, screen},
+                            {"radius ten less", 300, 240, 66, screen},
+                            {"clip cutting the disc's left", 30, 240, 76, {270, 0, 639, 479, true}},
+                            {"clip cutting the disc's right", 300, 240, 76, {0, 0, 330, 479, true}},
+                            {"clip cutting the disc's top", 300, 40, 76, {0, 200, 639, 479, true}},
+                            {"clip cutting the disc's bottom", 300, 240, 76, {0, 0, 639, 280, true}}};
+  const auto slices_after = [](const Before* b) {
+    Surface before, after;
+    before.pieslice(620, 240, 0, 40, 300);
+    if (b) {
+      before.setviewport(b->viewport.left, b->viewport.top, b->viewport.right, b->viewport.bottom, b->viewport.clip);
+      before.pieslice(b->x, b->y, 0, 40, b->r);
+    }
+    after.setfillstyle(1, 4);
+    for (const int start : {0, 40, 90, 200, 300}) after.pieslice(300, 240, start, start + 50, 76);
+    return after;
+  };
+  const Surface alone = slices_after(nullptr);
+  for (const Before& b : befores) {
+    const Surface after = slices_after(&b);
+    EXPECT_TRUE(after.pixels == alone.pixels) << b.what;
+    EXPECT_EQ(box_text(after.damage), box_text(alone.damage)) << b.what;
+  }
+}
+
 TEST(SurfaceCurves, HugeRadiiClipWithoutWalkingTheCurve) {
   Surface s;
   const int r = 1000000000;
