@@ -1239,12 +1239,12 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
     if (x0 > x1) return;
     if (dy == 0) {
       // Both edges meet here at the centre; on either side of it every
-      // pixel lies at the same angle, so one pixel answers for its side.
-      const i64 left = std::min(cx - 1, x1), right = std::max(cx + 1, x0);
-      if (x0 <= left && sweep.contains(x0 - cx, 0)) fill.inside(y, x0, left);
-      // The centre's own angle is atan2's of two zeros, 0.
-      if (x0 <= cx && cx <= x1 && arc.contains(0)) fill.inside(y, cx, cx);
-      if (right <= x1 && sweep.contains(right - cx, 0)) fill.inside(y, right, x1);
+      // pixel lies at the same angle, so the sweep's answer at that angle
+      // answers for its side: left of the centre the angle of (-1, 0),
+      // right of it and at the centre (atan2 of two zeros) 0.
+      static const double left_angle = angle_of(-1, 0, 1, 1);
+      if (x0 < cx && arc.contains(left_angle)) fill.inside(y, x0, std::min(cx - 1, x1));
+      if (cx <= x1 && arc.contains(0)) fill.inside(y, std::max(cx, x0), x1);
       return;
     }
     i64 lo_a, hi_a, lo_b, hi_b;
