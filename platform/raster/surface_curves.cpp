@@ -881,18 +881,27 @@ void arc_pixels(const CirclesByAngle::Circle& circle, i64 r, const Sweep& w, Ran
 // Whether the outline is an arc of a circle CirclesByAngle holds.
 bool held_arc(i64 rx, i64 ry, const Sweep& w) { return !w.full && rx == ry && rx <= CirclesByAngle::kRadius; }
 
-// A thin arc of a circle CirclesByAngle holds, wholly inside the clip, its
-// pixels stored without a test; false, drawing nothing, for any other
-// outline. Within a quarter of the circle a pixel moves one way along each
-// axis as its angle grows, so the range's box is the box of its ends and of
-// the axes' ends it passes.
-bool inside_arc(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const Sweep& w) {
-  const i64 r = rx;
-  if (!held_arc(rx, ry, w) || !c.contains(cx - r, cy - r) || !c.contains(cx + r, cy + r)) return false;
+// An arc of a circle CirclesByAngle holds whose pixels (for a thick one,
+// its brush at each) lie wholly inside the clip, stored without a test;
+// false, drawing nothing, for any other outline. Within a quarter of the
+// circle a pixel moves one way along each axis as its angle grows, so the
+// range's box is the box of its ends and of the axes' ends it passes (a
+// thick one's a pixel wider all round).
+template <bool kThick>
+bool inside_arc_as(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const Sweep& w) {
+  const i64 r = rx, brush = kThick ? 1 : 0;  // how far the brush reaches past a pixel
+  const i64 reach = r + brush;
+  if (!held_arc(rx, ry, w) || !c.contains(cx - reach, cy - reach) || !c.contains(cx + reach, cy + reach)) return false;
   const CirclesByAngle::Circle& circle = circles_by_angle.of(r);
   const i64 n = circle.size();
   Pixel* const centre = s.pixels.data() + cy * kScreenWidth + cx;
   const Pixel colour = to_pixel(s.color);
+  const auto mark = [&](i64 at) {
+    if constexpr (kThick)
+      plus_brush(centre + at, colour);
+    else
+      centre[at] = colour;
+  };
   i64 x0 = r + 1, y0 = r + 1, x1 = -r - 1, y1 = -r - 1;  // the box of the places stored
   const auto cover = [&](i64 dx, i64 dy) {
     x0 = std::min(x0, dx);
@@ -903,8 +912,8 @@ bool inside_arc(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const
   const auto range = [&](i64 first, i64 last) {
     if (first > last) return;
     const std::int32_t* const at = circle.at.data();
-    for (i64 i = first; i <= std::min(last, n - 1); ++i) centre[at[i]] = colour;
-    for (i64 i = std::max(first, n); i <= last; ++i) centre[at[i - n]] = colour;
+    for (i64 i = first; i <= std::min(last, n - 1); ++i) mark(at[i]);
+    for (i64 i = std::max(first, n); i <= last; ++i) mark(at[i - n]);
     for (const CirclesByAngle::Place p : {circle.place(first), circle.place(last)}) cover(p.dx, p.dy);
     const int start = static_cast<int>(w.start), end = start + static_cast<int>(w.span);
     for (int d = 90 * (start / 90 + 1); d < end; d += 90) {  // the axes' ends: 0 right, 90 up, 180, 270
@@ -913,11 +922,17 @@ bool inside_arc(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const
     }
   };
   arc_pixels(circle, r, w, range, [&](CirclesByAngle::Place p) {
-    centre[p.dy * kScreenWidth + p.dx] = colour;
+    mark(p.dy * kScreenWidth + p.dx);
     cover(p.dx, p.dy);
   });
-  if (x0 <= x1) touched(s, cx + x0, cy + y0, cx + x1, cy + y1);
+  if (x0 <= x1) touched(s, cx + x0 - brush, cy + y0 - brush, cx + x1 + brush, cy + y1 + brush);
   return true;
+}
+
+// The same in the current thickness.
+bool inside_arc(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const Sweep& w) {
+  return s.line_settings.thickness == 3 ? inside_arc_as<true>(s, c, cx, cy, rx, ry, w)
+                                        : inside_arc_as<false>(s, c, cx, cy, rx, ry, w);
 }
 
 // A thin arc of a circle CirclesByAngle holds that the clip cuts: those of
@@ -947,7 +962,7 @@ void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, con
     return;
   }
   if (thick && sweep.full() && rx == ry && inside_thick_circle(s, c, cx, cy, rx)) return;
-  if (!thick && inside_arc(s, c, cx, cy, rx, ry, sweep.sweep())) return;
+  if (inside_arc(s, c, cx, cy, rx, ry, sweep.sweep())) return;
   Pen pen(s, c, s.color);
   if (!thick) {
     // Wholly inside the clip, every pixel it keeps is stored without a test.
@@ -1326,7 +1341,7 @@ void Surface::ellipse(int x, int y, int stangle, int endangle, int xradius, int 
   const i64 cx = abs_x(*this, x), cy = abs_y(*this, y);
   const Sweep sweep = Sweep::of(stangle, endangle);
   // An arc wholly inside the clip needs no sweep's sides (SweepTest) set up.
-  if (line_settings.thickness != 3 && inside_arc(*this, c, cx, cy, xradius, yradius, sweep)) return;
+  if (inside_arc(*this, c, cx, cy, xradius, yradius, sweep)) return;
   draw_outline(*this, c, cx, cy, xradius, yradius, SweepTest(sweep, xradius, yradius));
 }
 
