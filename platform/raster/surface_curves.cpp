@@ -1218,7 +1218,13 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
   const double rr = static_cast<double>(r);
   double up = std::max({0.0, rr * sweep.sin_start(), rr * sweep.sin_end()});
   double down = std::min({0.0, rr * sweep.sin_start(), rr * sweep.sin_end()});
-  const auto takes_in = [&](double deg) { return arc.contains(deg) || arc.contains(deg - 1) || arc.contains(deg + 1); };
+  // Whether the sweep keeps the angle deg (a whole degree) or one a degree
+  // off: its ends are whole degrees too, so whether deg - 1 lies at most
+  // two degrees before its start or in its span.
+  const auto takes_in = [&](int deg) {
+    const i64 from_start = ((deg - 1 - static_cast<i64>(arc.start)) % 360 + 360) % 360;
+    return from_start <= static_cast<i64>(arc.span) || from_start >= 358;
+  };
   if (takes_in(90)) up = rr;
   if (takes_in(270)) down = -rr;
   const i64 top = std::max({cy - r, c.y0, cy - ceil_of(up) - 2});
