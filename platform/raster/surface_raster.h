@@ -188,12 +188,11 @@ class SpanFill {
   // A span known to be inside the clip, x0 <= x1.
   void inside(i64 y, i64 x0, i64 x1) {
     damage_.add(static_cast<int>(x0), static_cast<int>(y), static_cast<int>(x1), static_cast<int>(y));
-    store(y, x0, x1);
+    solid_ ? store_as<true>(y, x0, x1) : store_as<false>(y, x0, x1);
   }
-  // The same whose damage the caller hands to the surface itself.
-  void store(i64 y, i64 x0, i64 x1) const { solid_ ? store_as<true>(y, x0, x1) : store_as<false>(y, x0, x1); }
-  // The same for a style known to be solid (kSolid) or not: a loop of
-  // stores made for each tests the style once, not at every span.
+  // The same whose damage the caller hands to the surface itself, for a
+  // style known to be solid (kSolid) or not: a loop of stores made for
+  // each tests the style once, not at every span.
   bool solid() const { return solid_; }
   template <bool kSolid>
   void store_as(i64 y, i64 x0, i64 x1) const {
