@@ -949,6 +949,7 @@ void cut_arc(Pen& pen, i64 cx, i64 cy, i64 r, const Sweep& w) {
 }
 
 // The outline in the drawing colour; thickness 3 paints a plus-shaped brush.
+// (An arc wholly inside the clip its callers draw by inside_arc first.)
 void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, const SweepTest& sweep) {
   const auto keep = [&](i64 dx, i64 dy) { return sweep.contains(dx, dy); };
   const bool thick = s.line_settings.thickness == 3;
@@ -962,7 +963,6 @@ void draw_outline(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, con
     return;
   }
   if (thick && sweep.full() && rx == ry && inside_thick_circle(s, c, cx, cy, rx)) return;
-  if (inside_arc(s, c, cx, cy, rx, ry, sweep.sweep())) return;
   Pen pen(s, c, s.color);
   if (!thick) {
     // Wholly inside the clip, every pixel it keeps is stored without a test.
@@ -1360,7 +1360,8 @@ void Surface::pieslice(int x, int y, int stangle, int endangle, int radius) {
     fill_inside(*this, c, cx, cy, radius, radius);
   else
     fill_slice(*this, c, cx, cy, radius, sweep);
-  draw_outline(*this, c, cx, cy, radius, radius, sweep);
+  if (!inside_arc(*this, c, cx, cy, radius, radius, sweep.sweep()))
+    draw_outline(*this, c, cx, cy, radius, radius, sweep);
   i64 ex, ey;
   edge_end(cx, cy, radius, stangle, sweep, true, ex, ey);
   thick_line(*this, c, cx, cy, ex, ey, 0xFFFF);
