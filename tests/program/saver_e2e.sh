@@ -15,7 +15,7 @@
 set -u
 prog=$1 host=$2
 . "$(dirname "$0")/../support/in_xvfb.sh"
-in_xvfb "1600x1200x24 -noreset" "$0" "$@"
+in_xvfb 1600x1200x24 "$0" "$@"
 unset XSCREENSAVER_WINDOW
 out=${SAVER_E2E_OUT:-$PWD/saver_e2e}
 rm -rf "$out" && mkdir -p "$out"
@@ -113,7 +113,8 @@ prompt_end() {  # prompt_end WHAT ARGS...
 }
 
 # 1. --root, while no other window covers the root window (1600 x 1200;
-#    -noreset keeps what it drew when the last client leaves).
+#    the server keeps what it drew when the last client leaves, as it never
+#    resets).
 SAVER_TARGET=root still "--root" 1600x1200 fill --root
 
 "$host" window 1000 700 > "$out/ids" &

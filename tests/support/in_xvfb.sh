@@ -2,6 +2,11 @@
 # runs the script again inside a fresh Xvfb (xvfb-run) with that screen
 # ("1600x1200x24", and any further server options), once; without xvfb-run
 # or xdotool the script is skipped (status 77).
+#
+# Every server here runs with -noreset. Without it a server resets each time
+# its last client leaves, and drops a client that reaches it while it does:
+# a busy machine's server, slow to reset, refused a show that started just
+# after the check that it was up, whose client had left.
 in_xvfb() {
   local screen=$1
   shift
@@ -10,7 +15,7 @@ in_xvfb() {
   done
   [ -n "${TALVENIK_IN_XVFB:-}" ] && return 0
   # -n: where -a starts looking for a free server, apart from other tests'
-  TALVENIK_IN_XVFB=1 exec xvfb-run -a -n $((200 + $$ % 700)) -s "-screen 0 $screen" "$@"
+  TALVENIK_IN_XVFB=1 exec xvfb-run -a -n $((200 + $$ % 700)) -s "-screen 0 $screen -noreset" "$@"
 }
 
 # Starts an X server of the script's own beside the one it runs in, with
@@ -27,7 +32,7 @@ own_xvfb() {  # own_xvfb SERVER-OPTIONS...
     n=$((n + 1))
     lock=/tmp/.X$n-lock
     [ -e "$lock" ] && continue
-    Xvfb ":$n" "$@" 2>/dev/null &
+    Xvfb ":$n" -noreset "$@" 2>/dev/null &
     own_server=$!
     for _ in $(seq 100); do
       kill -0 "$own_server" 2>/dev/null || break
