@@ -140,6 +140,10 @@ struct Sweep {
     constexpr double eps = 1e-9;
     return d <= span + eps || d >= 360.0 - eps;
   }
+  // Its ends, whole degrees as of() makes them: the start, and the end
+  // under a turn past it.
+  int start_degree() const { return static_cast<int>(start); }
+  int end_degree() const { return static_cast<int>(start + span); }
 };
 
 // The ellipse's parameter at offset (dx, dy) (screen y down) as the vector
@@ -867,7 +871,7 @@ void inside_run(Pen& p, i64 cx, i64 cy, bool by_columns, int sign, int side, i64
 template <typename Range, typename Tie>
 void arc_pixels(const CirclesByAngle::Circle& circle, i64 r, const Sweep& w, Range&& range, Tie&& tie) {
   const i64 n = circle.size();
-  const int start = static_cast<int>(w.start), end = start + static_cast<int>(w.span);
+  const int start = w.start_degree(), end = w.end_degree();
   const auto from = [&](int d) { return d < 360 ? i64{circle.from[d]} : circle.from[d - 360] + n; };
   const auto past = [&](int d) { return d < 360 ? i64{circle.past[d]} : circle.past[d - 360] + n; };
   range(past(start), from(end) - 1);
@@ -915,7 +919,7 @@ bool inside_arc_as(Surface& s, const Clip& c, i64 cx, i64 cy, i64 rx, i64 ry, co
     for (i64 i = first; i <= std::min(last, n - 1); ++i) mark(at[i]);
     for (i64 i = std::max(first, n); i <= last; ++i) mark(at[i - n]);
     for (const CirclesByAngle::Place p : {circle.place(first), circle.place(last)}) cover(p.dx, p.dy);
-    const int start = static_cast<int>(w.start), end = start + static_cast<int>(w.span);
+    const int start = w.start_degree(), end = w.end_degree();
     for (int d = 90 * (start / 90 + 1); d < end; d += 90) {  // the axes' ends: 0 right, 90 up, 180, 270
       const int q = d / 90 % 4;
       cover(q == 0 ? r : q == 2 ? -r : 0, q == 1 ? -r : q == 3 ? r : 0);
@@ -1222,7 +1226,7 @@ void fill_slice(Surface& s, const Clip& c, i64 cx, i64 cy, i64 r, const SweepTes
   // off: its ends are whole degrees too, so whether deg - 1 lies at most
   // two degrees before its start or in its span.
   const auto takes_in = [&](int deg) {
-    const i64 from_start = ((deg - 1 - static_cast<i64>(arc.start)) % 360 + 360) % 360;
+    const i64 from_start = ((deg - 1 - arc.start_degree()) % 360 + 360) % 360;
     return from_start <= static_cast<i64>(arc.span) || from_start >= 358;
   };
   if (takes_in(90)) up = rr;
